@@ -1,0 +1,219 @@
+// The ADO-like database layer: connections, static-cursor datasets and commands.
+// One API for every database the programs touch; providers do the real work.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace ado {
+
+// Every failure of the layer or of a provider. The class name is what an error
+// text shows after " Class." (e.g. "EOleException", "EDatabaseError").
+class Error : public std::exception {
+public:
+    Error(QString className, QString message);
+    const QString& className() const { return className_; }
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString className_;
+    QString message_;
+    QByteArray what_;
+};
+
+enum class FieldType { Unknown, Integer, Float, Text, Boolean, DateTime, Blob };
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Unknown;
+    int size = 0;          // declared text length; 0 when none
+    QString baseTable;     // table the column comes from; empty for expressions
+    QString baseColumn;
+};
+
+// Values travel as QVariant: qint64/int (integer), double, QString, bool,
+// QDateTime, QByteArray (blob); a null QVariant is SQL NULL.
+using Row = QVector<QVariant>;
+
+struct ResultSet {
+    QVector<FieldDef> fields;
+    QVector<Row> rows;
+};
+
+// "key=value;key2='quoted; value'" parsed as OLE DB does: keys without regard
+// to case, surrounding blanks trimmed, values in single or double quotes may hold ';'.
+class ConnectionString {
+public:
+    static ConnectionString parse(const QString& text);
+    bool contains(const QString& key) const;
+    QString value(const QString& key) const;  // empty when missing
+    QStringList keys() const;                 // as written, in order
+
+private:
+    QVector<QPair<QString, QString>> items_;
+};
+
+// One open session on a database. Statements reach a provider with positional
+// '?' parameters (the layer has already turned ":name" into '?').
+class Provider {
+public:
+    virtual ~Provider() = default;
+    virtual int execute(const QString& sql, const QVariantList& params) = 0;  // rows affected
+    virtual ResultSet query(const QString& sql, const QVariantList& params) = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+    virtual QStringList primaryKey(const QString& table) = 0;  // empty when none
+};
+
+using ProviderFactory = std::function<std::unique_ptr<Provider>(const ConnectionString&)>;
+// The text of the connection string's Provider key chooses the factory (exact name).
+void registerProvider(const QString& providerName, ProviderFactory factory);
+
+// ":name" placeholders (outside quoted text) turned into '?', one per occurrence,
+// as ADO binds them: by position. `names` gets the names in order.
+QString toPositional(const QString& sql, QStringList* names = nullptr);
+
+class Connection {
+public:
+    Connection();
+    explicit Connection(const QString& connectionString);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setConnectionString(const QString& text);  // closes an open connection
+    const QString& connectionString() const { return connectionString_; }
+
+    void open();  // throws Error
+    void close();
+    bool connected() const { return provider_ != nullptr; }
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    bool inTransaction() const;
+
+    // ":name" parameters bound by position from params.
+    int execute(const QString& sql, const QVariantList& params = {});
+    ResultSet query(const QString& sql, const QVariantList& params = {});
+
+    Provider& provider();  // throws Error when closed
+
+private:
+    QString connectionString_;
+    std::unique_ptr<Provider> provider_;
+};
+
+// A prepared statement: the parameter list is parsed from the ":name" placeholders.
+class Command {
+public:
+    explicit Command(Connection* connection = nullptr) : connection_(connection) {}
+    void setConnection(Connection* connection) { connection_ = connection; }
+    Connection* connection() const { return connection_; }
+    void setCommandText(const QString& sql);
+    const QString& commandText() const { return sql_; }
+    const QStringList& parameterNames() const { return names_; }  // one per occurrence
+    void setParameter(int index, const QVariant& value);
+    int execute();           // rows affected
+    ResultSet executeQuery();
+
+private:
+    Connection* connection_;
+    QString sql_;
+    QString positional_;
+    QStringList names_;
+    QVariantList values_;
+};
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// A static cursor held in memory. Posting a row of a single-table select
+// writes it through that table's primary key.
+class DataSet {
+public:
+    DataSet() = default;
+    virtual ~DataSet() = default;
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    void setConnection(Connection* connection) { connection_ = connection; }
+    Connection* connection() const { return connection_; }
+    void setCommandText(const QString& sql) { commandText_ = sql; }
+    const QString& commandText() const { return commandText_; }
+    void setParameters(const QVariantList& params) { params_ = params; }
+
+    virtual void open();   // runs the command text on the connection; throws Error
+    virtual void close();
+    bool active() const { return state_ != DataSetState::Inactive; }
+    void setResult(ResultSet result);  // show rows that a command returned (opens the dataset)
+
+    DataSetState state() const { return state_; }
+    bool isEmpty() const { return rows_.isEmpty(); }
+    int recordCount() const { return rows_.size(); }
+    int recNo() const { return current_; }  // 0-based; -1 when empty
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+
+    int fieldCount() const { return fields_.size(); }
+    const QVector<FieldDef>& fields() const { return fields_; }
+    int fieldIndex(const QString& name) const;  // without regard to case; -1 when missing
+    QVariant value(const QString& field) const;  // throws Error for an unknown field
+    QVariant value(int index) const;
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+    QString asString(const QString& field) const;
+    qint64 asInteger(const QString& field) const;
+    bool asBoolean(const QString& field) const;
+    QDateTime asDateTime(const QString& field) const;
+    QByteArray asBytes(const QString& field) const;
+    void setValue(const QString& field, const QVariant& value);  // in Edit or Insert only
+
+    // Moves to the first row whose field equals value; false leaves the cursor.
+    bool locate(const QString& field, const QVariant& value, bool caseInsensitive = false);
+
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    const QVector<Row>& rows() const { return rows_; }
+
+protected:
+    // What a concrete dataset does with a posted change; the default writes
+    // through the connection by the base table's primary key.
+    virtual ResultSet fetch();
+    virtual void writeInsert(const Row& row);
+    virtual void writeUpdate(const Row& oldRow, const Row& newRow);
+    virtual void writeDelete(const Row& row);
+
+    Connection* connection_ = nullptr;
+    QString commandText_;
+    QVariantList params_;
+    QVector<FieldDef> fields_;
+    QVector<Row> rows_;
+    QHash<QString, int> index_;  // lower-case name -> column
+    DataSetState state_ = DataSetState::Inactive;
+    int current_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    Row buffer_;      // the row being edited or inserted
+    int editRow_ = -1;
+};
+
+}  // namespace ado
