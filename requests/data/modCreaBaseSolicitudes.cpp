@@ -1,0 +1,184 @@
+#include "modCreaBaseSolicitudes.h"
+
+#include "Ado.h"
+#include "modDatos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CreateRequestsDatabase", text);
+}
+
+const char* const kBaseTables[] = {
+    "CREATE TABLE Request (Id_Request int NOT NULL, Description varchar(255) NULL, Id_Req_Status int NULL, "
+    "Id_User int NULL, Urgent bit NULL, CONSTRAINT PK_Request PRIMARY KEY (Id_Request))",
+
+    "CREATE TABLE Request_Status (Id_Req_Status int NOT NULL, Id_Request int NULL, Id_Status int NULL, "
+    "Status_dt datetime NULL, Comments memo NULL, Id_UserStatus int NULL, UserNameKX varchar(255) NULL, "
+    "CONSTRAINT PK_Request_Status PRIMARY KEY (Id_Req_Status))",
+
+    "CREATE TABLE Status (Id_Status int NOT NULL, Description nvarchar(90) NULL, "
+    "CONSTRAINT PK_Status PRIMARY KEY (Id_Status))",
+
+    "CREATE TABLE Users (Id_User int NOT NULL, UserName nvarchar(60) NULL, [Password] nvarchar(10) NULL, "
+    "[Administrator] bit NULL, Email nvarchar(50) NULL, Phone nvarchar(50) NULL, Department nvarchar(50) NULL, "
+    "Photo Image NULL, RequestGetDays int NULL, Question nvarchar(100) NULL, Answer nvarchar(100) NULL, "
+    "CONSTRAINT PK_Users PRIMARY KEY (Id_User))",
+};
+
+// Single-language forms of the views; the multilingual package drops and re-creates them.
+const char* const kBaseViews[] = {
+    "CREATE VIEW viewKXRequests AS SELECT Request.Id_Request AS Id_Request, Request.Description AS Description, "
+    "Request.Id_Req_Status AS Id_Req_Status, Request.Id_User AS Id_User, Request_Status.Id_Status AS Id_Status, "
+    "Request_Status.Status_dt AS Status_dt, Request_Status.Id_UserStatus AS Id_UserStatus, "
+    "Request_Status.Comments AS Comments, Request.Urgent AS Urgent, Status.Description AS Status_desc, "
+    "Users.UserName AS User_Name "
+    "FROM ((Request INNER JOIN Request_Status ON Request.Id_Req_Status = Request_Status.Id_Req_Status) "
+    "INNER JOIN Status ON Request_Status.Id_Status = Status.Id_Status) "
+    "INNER JOIN Users ON Request.Id_User = Users.Id_User",
+
+    "CREATE VIEW viewKXRequestStatus AS SELECT Request_Status.Id_Req_Status AS Id_Req_Status, "
+    "Request_Status.Id_Request AS Id_Request, Request_Status.Status_dt AS Status_dt, "
+    "Request_Status.Comments AS Comments, Request_Status.Id_UserStatus AS Id_UserStatus, "
+    "Request_Status.UserNameKX AS UserNameKX, Status.Description AS Status_desc, "
+    "UserStatus.UserName AS User_Status "
+    "FROM (Request_Status INNER JOIN Status ON Request_Status.Id_Status = Status.Id_Status) "
+    "LEFT JOIN Users AS UserStatus ON Request_Status.Id_UserStatus = UserStatus.Id_User",
+
+    "CREATE VIEW viewRequests AS SELECT Request.Id_Request AS Id_Request, Request.Description AS Description, "
+    "Request_Status.Status_dt AS StatusDate, Request_Status.Comments AS Comments, "
+    "Request_Status.Id_Status AS Id_Status, Status.Description AS Status, Request.Id_User AS Id_User, "
+    "Users.UserName AS [User], UAdmin.UserName AS Admin, Request.Urgent AS Urgent "
+    "FROM (((Request LEFT JOIN Users ON Request.Id_User = Users.Id_User) "
+    "LEFT JOIN Request_Status ON Request.Id_Req_Status = Request_Status.Id_Req_Status) "
+    "LEFT JOIN Users AS UAdmin ON Request_Status.Id_UserStatus = UAdmin.Id_User) "
+    "LEFT JOIN Status ON Request_Status.Id_Status = Status.Id_Status",
+
+    "CREATE VIEW viewRequestStatus AS SELECT Request_Status.Id_Req_Status AS Id_Req_Status, "
+    "Request_Status.Id_Request AS Id_Request, Request_Status.Comments AS Comments, "
+    "Status.Description AS Status, Request_Status.Id_UserStatus AS Id_UserStatus, "
+    "Users.UserName AS UserStatus, Request_Status.Status_dt AS Status_dt "
+    "FROM (Request_Status INNER JOIN Status ON Request_Status.Id_Status = Status.Id_Status) "
+    "LEFT JOIN Users ON Request_Status.Id_UserStatus = Users.Id_User",
+};
+
+// The status texts before the multilingual package (ids 1 to 12).
+const char* const kStatusTexts[] = {
+    "SOLICITUD REPORTADA",
+    "SOLICITUD LEIDA",
+    "SOLICITUD REGISTRADA EN EL KX SIN OT",
+    "SOLICITUD CANCELADA",
+    "SOLICITUD EN OT ABIERTA",
+    "SOLICITUD ATENDIDA",
+    "SOLICITUD ATENDIDA SIN REGISTRAR EN EL KX",
+    "RECORDATORIO",
+    "SOLICITUD ELIMINADA DEL KX",
+    "OT CANCELADA. LA SOLICITUD CONTINUA REGISTRADA EN EL KX",
+    "SOLICITUD NO REALIZADA. CONTINUA PENDIENTE EN LA OT",
+    "OT CERRADA. LA SOLICITUD NO FUE REALIZADA PERO CONTINUA REGISTRADA EN EL KX SIN OT",
+};
+
+// Read without changing it (umask() would change it for every thread meanwhile).
+mode_t processUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(value);
+            }
+        }
+    }
+    return 022;
+}
+
+void createSchema(ado::Connection& cn, const QString& adminPassword)
+{
+    cn.beginTrans();
+    try {
+        for (const char* sql : kBaseTables)
+            cn.execute(QString::fromUtf8(sql));
+        for (const char* sql : kBaseViews)
+            cn.execute(QString::fromUtf8(sql));
+        int id = 1;
+        for (const char* text : kStatusTexts)
+            cn.execute(QStringLiteral("INSERT INTO Status (Id_Status, Description) VALUES (:Id, :Description)"),
+                       {id++, QString::fromUtf8(text)});
+        cn.execute(QStringLiteral("INSERT INTO Users (Id_User, UserName, [Password], [Administrator]) "
+                                  "VALUES (1, :UserName, :Password, :Administrator)"),
+                   {QStringLiteral("Administrador"), adminPassword, true});
+        cn.commitTrans();
+    } catch (...) {
+        if (cn.inTransaction())
+            cn.rollbackTrans();
+        throw;
+    }
+}
+
+}  // namespace
+
+bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPassword, QString& MsgError)
+{
+    MsgError.clear();
+    const QFileInfo target(FileName);
+    if (FileName.isEmpty()) {
+        MsgError = tr("Falta el nombre del archivo de la base de datos.");
+        return false;
+    }
+    if (target.exists() || target.isSymLink()) {
+        MsgError = tr("Ya existe el archivo: %1").arg(FileName);
+        return false;
+    }
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) {
+        MsgError = tr("No existe la carpeta: %1").arg(folder.filePath());
+        return false;
+    }
+    if (AdminPassword.isEmpty() || AdminPassword.size() > 10) {
+        MsgError = tr("La contraseña del administrador debe tener entre 1 y 10 caracteres.");
+        return false;
+    }
+
+    // Built under a temporary name beside the target and moved into place only when
+    // complete, so that no half-made database is ever seen under the real name.
+    QTemporaryFile work(QDir(folder.filePath()).filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!work.open()) {
+        MsgError = tr("No se puede escribir en la carpeta: %1 (%2)").arg(folder.filePath(), work.errorString());
+        return false;
+    }
+    work.close();
+
+    try {
+        ado::Connection cn(QStringLiteral("Provider=%1;Data Source=%2;")
+                               .arg(QLatin1String(JetProvider), ConnectionStringValue(work.fileName())));
+        cn.open();
+        createSchema(cn, AdminPassword);
+        cn.close();
+    } catch (const std::exception& e) {
+        MsgError = ErrorMessage(e) + QStringLiteral(" Class.") + ErrorClassName(e);
+        return false;
+    }
+
+    // A shared database: the usual permissions of a new file, not the temporary file's 0600.
+    ::chmod(QFile::encodeName(work.fileName()).constData(), 0666 & ~processUmask());
+    // QFile::rename never replaces an existing file.
+    if (!work.rename(FileName)) {
+        MsgError = QFileInfo::exists(FileName) ? tr("Ya existe el archivo: %1").arg(FileName)
+                                               : tr("No se puede crear el archivo: %1 (%2)").arg(FileName, work.errorString());
+        return false;
+    }
+    work.setAutoRemove(false);
+    return true;
+}

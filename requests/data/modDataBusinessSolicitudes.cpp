@@ -1,0 +1,91 @@
+#include "modDataBusinessSolicitudes.h"
+
+#include "modDatos.h"
+#include "modPublicModule.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+TDatos& datos()
+{
+    if (!Datos)
+        throw ado::Error(QStringLiteral("EAccessViolation"),
+                         QCoreApplication::translate("TDataBusinessSolicitudes",
+                                                     "El módulo de conexión no está creado."));
+    return *Datos;
+}
+
+}  // namespace
+
+TDataBusinessSolicitudes::TDataBusinessSolicitudes(QObject* owner)
+    : QObject(owner)
+{
+    dsTmp.setConnection(&CnSolicitud);
+    ADOcmdSelect.setConnection(&CnSolicitud);
+}
+
+TDataBusinessSolicitudes::~TDataBusinessSolicitudes()
+{
+    dsTmp.close();
+    CnSolicitud.close();
+}
+
+bool TDataBusinessSolicitudes::SelectInto(ado::DataSet& DataSet, const QString& Head, const QString& Where,
+                                          const QString& Order, bool BindToRequests)
+{
+    TDatos& d = datos();
+    d.CloseDataSet(&DataSet);
+    if (BindToRequests)
+        DataSet.setConnection(&d.CnSolicitud);
+    return d.OpenCommand(Head + Where + Order, {}, &DataSet);
+}
+
+bool TDataBusinessSolicitudes::SelectHistEmail(ado::DataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return SelectInto(DataSet, QStringLiteral("SELECT * FROM HistEmail "), Where, Order, true);
+}
+
+bool TDataBusinessSolicitudes::SelectRequest(ado::DataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return SelectInto(DataSet, QStringLiteral("SELECT * FROM Request "), Where, Order, true);
+}
+
+bool TDataBusinessSolicitudes::SelectUsers(ado::DataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return SelectInto(DataSet, QStringLiteral("SELECT * FROM Users "), Where, Order, false);
+}
+
+bool TDataBusinessSolicitudes::DeleteHistEmail(const QString& Where)
+{
+    try {
+        datos().CnSolicitud.execute(DeleteSQLText(QStringLiteral("HistEmail")) + Where);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TDataBusinessSolicitudes::DeleteUser(int IdUser)
+{
+    const QString condition = QStringLiteral(" WHERE Id_User = %1 ").arg(IdUser);
+    try {
+        ado::Connection& cn = datos().CnSolicitud;
+        // No transaction: what ran before a failure stays done.
+        for (const char* table : {"HistEmail", "HistMovil", "Users"})
+            cn.execute(DeleteSQLText(QLatin1String(table)) + condition);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TDataBusinessSolicitudes::InicializaCN(const QString& Provider, const QString& FileName)
+{
+    dsTmp.close();
+    CnSolicitud.close();
+    CnSolicitud.setConnectionString(QStringLiteral("Provider=%1;User ID=Admin;Data Source=%2;")
+                                        .arg(ConnectionStringValue(Provider), ConnectionStringValue(FileName)));
+    CnSolicitud.open();
+    return CnSolicitud.connected();
+}

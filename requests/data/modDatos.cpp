@@ -1,0 +1,216 @@
+#include "modDatos.h"
+
+#include "modPublicModule.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+TDatos* Datos = nullptr;
+
+QString ConnectionStringValue(const QString& Value)
+{
+    const bool hasDouble = Value.contains(QLatin1Char('"'));
+    const bool hasSingle = Value.contains(QLatin1Char('\''));
+    const bool needsQuotes = hasDouble || hasSingle || Value.contains(QLatin1Char(';'))
+        || (!Value.isEmpty() && (Value.front().isSpace() || Value.back().isSpace()));
+    if (!needsQuotes)
+        return Value;
+    if (!hasDouble)
+        return QLatin1Char('"') + Value + QLatin1Char('"');
+    if (!hasSingle)
+        return QLatin1Char('\'') + Value + QLatin1Char('\'');
+    QString doubled = Value;
+    doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString ErrorClassName(const std::exception& E)
+{
+    if (auto* adoError = dynamic_cast<const ado::Error*>(&E))
+        return adoError->className();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 && name ? name.get() : typeid(E).name());
+}
+
+QString ErrorMessage(const std::exception& E)
+{
+    if (auto* adoError = dynamic_cast<const ado::Error*>(&E))
+        return adoError->message();
+    return QString::fromLocal8Bit(E.what());
+}
+
+TDatos::TDatos(QObject* owner)
+    : QObject(owner)
+{
+    dsTmp.setConnection(&AdoCn);
+    ADOcmdSelect.setConnection(&AdoCn);
+    DataModuleCreate();
+}
+
+TDatos::~TDatos()
+{
+    DataModuleDestroy();
+}
+
+void TDatos::DataModuleCreate()
+{
+    CloseConnections();
+}
+
+void TDatos::DataModuleDestroy()
+{
+    dsTmp.close();
+    CloseConnections();
+}
+
+void TDatos::CloseConnections()
+{
+    for (ado::Connection* connection : {&AdoCn, &CnSolicitud}) {
+        if (connection->connected())
+            connection->close();
+        connection->setConnectionString(QString());
+    }
+}
+
+QString TDatos::BuildConnectionString(TConnectionParams Params)
+{
+    if (Params.Provider != QLatin1String(JetProvider) || !DatabaseExists(Params.DataSource))
+        return QString();
+    return QStringLiteral("Provider=%1;User ID=%2;Data Source=%3;Jet OLEDB:Database Password=%4;")
+        .arg(ConnectionStringValue(Params.Provider), ConnectionStringValue(Params.UserID),
+             ConnectionStringValue(Params.DataSource), ConnectionStringValue(Params.Password));
+}
+
+bool TDatos::OpenConnection(ado::Connection& Connection, TConnectionParams Params)
+{
+    const QString text = BuildConnectionString(Params);
+    if (text.isEmpty())
+        return false;
+    try {
+        Connection.close();
+        Connection.setConnectionString(text);
+        Connection.open();
+        return Connection.connected();
+    } catch (const std::exception& e) {
+        Connection.close();
+        LogError(e);
+        return false;
+    }
+}
+
+bool TDatos::OpenRequestsDatabase()
+{
+    TConnectionParams params;
+    params.Provider = QLatin1String(JetProvider);
+    params.DataSource = cfgGenKX9.ArchivoSol;
+    return OpenConnection(CnSolicitud, params);
+}
+
+QString TDatos::LogFileName() const
+{
+    QString folder = logFolder_;
+    if (folder.isEmpty()) {
+        folder = QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    }
+    return AddPathDelimiter(folder) + QStringLiteral("error.log");
+}
+
+void TDatos::LogError(const std::exception& E)
+{
+    const QString fileName = LogFileName();
+    QByteArray text;
+    QFile existing(fileName);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            throw ado::Error(QStringLiteral("EFOpenError"),
+                             QCoreApplication::translate("TDatos", "No se puede abrir el archivo \"%1\". %2").arg(fileName, existing.errorString()));
+        text = existing.readAll();
+        existing.close();
+        if (!text.isEmpty() && !text.endsWith('\n'))
+            text += "\r\n";
+    }
+
+    // Time and date in the fixed forms "hh:nn am/pm" and "mm/dd/yy".
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale c = QLocale::c();
+    const QString stamp = c.toString(now.time(), QStringLiteral("hh:mm ap")) + QStringLiteral(" on ")
+        + c.toString(now.date(), QStringLiteral("MM/dd/yy"));
+    const QString lines[] = {
+        QCoreApplication::translate("TDatos", "Tiempo que ocurrió el error: ") + stamp,
+        QCoreApplication::translate("TDatos", "  Clase de Error: ") + ErrorClassName(E),
+        QCoreApplication::translate("TDatos", "Mensaje de Error: ") + ErrorMessage(E),
+    };
+    for (const QString& line : lines) {
+        // A message spanning lines must not break the three-line record.
+        QString flat = line;
+        flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text += flat.toUtf8() + "\r\n";
+    }
+
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        throw ado::Error(QStringLiteral("EFCreateError"),
+                         QCoreApplication::translate("TDatos", "No se puede crear el archivo \"%1\". %2").arg(fileName, out.errorString()));
+}
+
+bool TDatos::DatabaseExists(const QString& FileName)
+{
+    return !FileName.isEmpty() && QFileInfo(FileName).isFile();
+}
+
+bool TDatos::OpenQuery(const QString& SQL, ado::DataSet* DataSet)
+{
+    ado::DataSet* ds = DataSet ? DataSet : &dsTmp;
+    ds->close();
+    if (!ds->connection())
+        ds->setConnection(&AdoCn);
+    ds->setCommandText(SQL);
+    ds->open();
+    return !ds->isEmpty();
+}
+
+bool TDatos::OpenTable(const QString& Table, const QString& Where, const QString& Order,
+                       ado::DataSet* DataSet, ado::Connection* Connection)
+{
+    ado::DataSet* ds = DataSet ? DataSet : &dsTmp;
+    ds->setConnection(Connection ? Connection : &AdoCn);
+    return OpenQuery(QStringLiteral("SELECT * FROM ") + Table + QLatin1Char(' ') + Where + QLatin1Char(' ') + Order, ds);
+}
+
+bool TDatos::OpenCommand(const QString& SQL, const QVariantList& Params, ado::DataSet* DataSet)
+{
+    ado::DataSet* ds = DataSet ? DataSet : &dsTmp;
+    CloseDataSet(ds);
+    ADOcmdSelect.setConnection(ds->connection() ? ds->connection() : &AdoCn);
+    ADOcmdSelect.setCommandText(SQL);
+    const int declared = ADOcmdSelect.parameterNames().size();
+    if (Params.size() < declared)
+        throw ado::Error(QStringLiteral("EOleException"),
+                         QCoreApplication::translate("TDatos", "Faltan valores para uno o más parámetros de la consulta."));
+    for (int i = 0; i < declared; ++i)
+        ADOcmdSelect.setParameter(i, Params.at(i));
+    ds->setResult(ADOcmdSelect.executeQuery());
+    return !ds->isEmpty();
+}
+
+void TDatos::CloseDataSet(ado::DataSet* DataSet)
+{
+    if (DataSet)
+        DataSet->close();
+}

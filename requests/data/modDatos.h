@@ -1,0 +1,69 @@
+// The connection module of Requsers: the request database connection, a few
+// generic dataset operations and the program's error log.
+#pragma once
+
+#include "Ado.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <exception>
+
+struct TConnectionParams {
+    QString Provider;
+    QString DataSource;
+    QString UserID;
+    QString Password;
+    QString Catalog;  // not used by the Jet form of the string
+};
+
+// The provider of the request database.
+inline constexpr const char* JetProvider = "Microsoft.Jet.OLEDB.4.0";
+
+// `Value` written so that a connection-string parser reads it back unchanged:
+// quoted as OLE DB does when it holds ';', quotes or outer blanks.
+QString ConnectionStringValue(const QString& Value);
+
+// The class name that the error log and error texts show for an exception.
+QString ErrorClassName(const std::exception& E);
+QString ErrorMessage(const std::exception& E);
+
+class TDatos : public QObject {
+    Q_OBJECT
+public:
+    explicit TDatos(QObject* owner = nullptr);
+    ~TDatos() override;
+
+    ado::Connection CnSolicitud;  // the request database in direct mode
+    ado::Connection AdoCn;        // default of datasets and commands without one; never opened
+    ado::DataSet dsTmp;           // default dataset of OpenQuery
+    ado::Command ADOcmdSelect;    // the prepared command of OpenCommand
+
+    void DataModuleCreate();
+    void DataModuleDestroy();
+    void CloseConnections();
+
+    QString BuildConnectionString(TConnectionParams Params);
+    bool OpenConnection(ado::Connection& Connection, TConnectionParams Params);
+    bool OpenRequestsDatabase();
+    // Appends three lines to error.log; throws ado::Error when the file cannot be read or written.
+    void LogError(const std::exception& E);
+    bool DatabaseExists(const QString& FileName);
+
+    bool OpenQuery(const QString& SQL, ado::DataSet* DataSet = nullptr);
+    bool OpenTable(const QString& Table, const QString& Where, const QString& Order,
+                   ado::DataSet* DataSet, ado::Connection* Connection = nullptr);
+    bool OpenCommand(const QString& SQL, const QVariantList& Params, ado::DataSet* DataSet);
+    void CloseDataSet(ado::DataSet* DataSet);
+
+    // Folder of error.log: the executable's folder unless set (tests set it).
+    void SetLogFolder(const QString& Folder) { logFolder_ = Folder; }
+    QString LogFileName() const;
+
+private:
+    QString logFolder_;
+};
+
+// The one instance of Requsers, created by its start-up.
+extern TDatos* Datos;
