@@ -4,17 +4,31 @@
 // Key paths ("\Software\...") and value names compare without regard to case.
 // Values under "\Software\Microsoft\Windows\CurrentVersion\Run" are XDG autostart
 // entries ($XDG_CONFIG_HOME/autostart/NAME.desktop, Exec= the value).
+//
+// In the INI files a key is a section named by its path ("[Software\KXSoftware\KX9\Configuration]")
+// and a value is a line NAME=TEXT. TEXT is taken literally, unless it is enclosed in double
+// quotes: then \\, \", \n, \r, \t, \0 and \xHH are escapes (the writer quotes only texts that
+// need it). A TEXT that begins with "@Variant(", "dword:", "qword:", "hex:" or "hex(" (any case)
+// is a value of another type than string: reading it throws RegistryError. Characters that an
+// INI line cannot hold in a name ('=', '[', ']', '%', control characters, blanks at the edges)
+// are written as %HH.
+// For HKLM the Run key uses the first entry of $XDG_CONFIG_DIRS + "/autostart".
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stdexcept>
 
 namespace reg {
 
 enum class Root { LocalMachine, CurrentUser };
 
-class RegistryError;  // thrown for a value that is not a string (see Registry.cpp)
+// Thrown for a value that is not a string.
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class RegistryKey {
 public:
@@ -23,7 +37,8 @@ public:
     // (an unwritable HKLM behaves as a key without rights).
     bool open(Root root, const QString& path, bool create);
     bool isOpen() const { return open_; }
-    // The string value; nullopt when there is no such value.
+    // The string value; nullopt when there is no such value or the key is not open.
+    // Throws RegistryError for a value of another type.
     std::optional<QString> readString(const QString& name) const;
     bool writeString(const QString& name, const QString& value);  // false when it cannot be written
     bool deleteValue(const QString& name);
@@ -37,5 +52,7 @@ private:
 
 // The file that backs a root (for tests and diagnostics).
 QString registryFile(Root root);
+// The folder of the autostart entries that stand for the Run key of `root`.
+QString autostartFolder(Root root);
 
 }  // namespace reg

@@ -1,0 +1,24 @@
+// Where the Windows folders and the path delimiter of the programs land on this system.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace kx {
+
+// The path delimiter of the programs.
+inline constexpr QChar PathDelim = QLatin1Char('/');
+
+// The folder that stands for the drive of the Windows folders ("C:\KXsoftSv", "C:\KXsoft"):
+// $KX_INSTALL_ROOT when set, else "/opt".
+QString installRoot();
+
+// "C:\KXsoftSv" -> installRoot() + "/KXsoftSv"; deeper paths likewise ("C:\KXsoft\Bin" ->
+// installRoot() + "/KXsoft/Bin"), case kept. A path without a drive letter comes back with
+// "\" turned into "/".
+QString windowsFolder(const QString& windowsPath);
+
+// The folder of the running executable, without trailing delimiter.
+QString executableFolder();
+
+}  // namespace kx
