@@ -21,7 +21,10 @@
 //
 // gSOAP spelling: "_USCORE" is an underscore in the XML name (a bare "_" would be "-").
 // xsd:dateTime travels as text so the local offset survives (gSOAP's time_t mapping
-// always writes UTC); convert with kxsoap::toXsdDateTime / fromXsdDateTime.
+// always writes UTC); convert with kxsoap::toXsdDateTime / fromXsdDateTime (SoapTypes.h).
+// The generated names are global (a C++ namespace here would need a second, global
+// soapcpp2 run for the SOAP-ENV serializers); the status enum is scoped to keep its
+// constants out of the global namespace.
 // Attachments (TSOAPAttachment) are SOAP-with-Attachments MIME parts: the element
 // carries href="cid:...", the bytes travel in a multipart/related part.
 
@@ -61,23 +64,26 @@
 //gsoap as service method-action: AS_USCOREGetRecords "urn:KXProvider-IAppServerSOAP#AS_GetRecords"
 //gsoap as service method-action: AS_USCOREApplyUpdates "urn:KXProvider-IAppServerSOAP#AS_ApplyUpdates"
 
-namespace kxsoap {
-
 typedef std::string xsd__string;
 typedef std::string xsd__dateTime;
 
-// Binary content; with id/type set (and MIME enabled) it goes out as an attachment.
+// Binary content, inline as base64 (the data packets).
 class xsd__base64Binary {
  public:
     unsigned char *__ptr;
     int __size;
-    char *id;
-    char *type;
-    char *options;
+};
+
+// TSOAPAttachment: a SOAP-with-Attachments reference. href="cid:<Content-ID>" names the
+// MIME part of the request that carries the bytes; no href, no attachment. (gSOAP's own
+// attachment form of base64Binary goes out as DIME, which is not what peers expect.)
+class ns__TSOAPAttachment {
+ public:
+    @std::string *href;
 };
 
 // The request status; the ordinal is Status.Id_Status.
-enum ns__TStatus {
+enum class ns__TStatus {
     rsNone, rsRequested, rsReaded, rsKXRegistered, rsCanceled, rsKXOTAssigned,
     rsKXOTAttended, rsAttended, rsRemminded, rsKXDeleted, rsKXCancelled,
     rsKXOTPending, rsKXOTClosePending, rsSendEmail, rsSendSMS
@@ -107,7 +113,7 @@ int ns__Servicename(std::string &return_);
 int ns__ServiceGUID(std::string &return_);
 int ns__soapVersion(std::string &return_);
 int ns__Update_USCOREOpitons(std::string pGroup, std::string pKey, std::string pValue, bool &return_);
-int ns__Update_USCORECompanyLogo(xsd__base64Binary pImage, int pintIdLogo, std::string pstrDescription,
+int ns__Update_USCORECompanyLogo(ns__TSOAPAttachment pImage, int pintIdLogo, std::string pstrDescription,
                                  bool &return_);
 int ns__Update_USCOREClaveISO(int pintIdReporte, std::string pstrClaveISO, std::string pstrRevisionISO,
                               bool &return_);
@@ -116,7 +122,7 @@ int ns__GetNextRequestId(int &return_);
 int ns__GetNextRequestStatusId(int &return_);
 int ns__Nueva_USCORESOL(int IdUser, std::string Description, std::string Solicitante,
                         std::string Comentario, bool Urgent, bool RepairNotice, bool EsMovilizer,
-                        bool HayFoto, xsd__dateTime FechaHora, xsd__base64Binary Foto1, bool &return_);
+                        bool HayFoto, xsd__dateTime FechaHora, ns__TSOAPAttachment Foto1, bool &return_);
 // Zudedavo only
 int ns__SoftwareCad(std::string &return_);
 
@@ -138,4 +144,3 @@ struct as__AS_USCOREApplyUpdatesResponse {
 int as__AS_USCOREApplyUpdates(std::string ProviderName, xsd__base64Binary Delta, int MaxErrors,
                               struct as__AS_USCOREApplyUpdatesResponse &response);
 
-}  // namespace kxsoap

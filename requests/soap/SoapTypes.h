@@ -3,13 +3,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <optional>
 #include <string>
 
 struct soap;
+class xsd__base64Binary;
+class ns__TSOAPAttachment;
 
 namespace kxsoap {
-
-class xsd__base64Binary;
 
 // xsd:dateTime with the local offset from UTC, e.g. "2024-03-05T14:07:09.250-05:00".
 std::string toXsdDateTime(const QDateTime& value);
@@ -20,5 +21,13 @@ QDateTime fromXsdDateTime(const std::string& text);
 // an element without content.
 xsd__base64Binary toBinary(struct soap* soap, const QByteArray& bytes);
 QByteArray fromBinary(const xsd__base64Binary& value);
+
+// Sender: an attachment for the next request of `soap`. Non-empty bytes become a MIME part
+// (copied into the context) with Content-ID <contentId>, and the reference points at it;
+// empty bytes give a reference without href (no attachment).
+ns__TSOAPAttachment attachment(struct soap* soap, const QByteArray& bytes, const char* contentId);
+// Receiver: the bytes of the MIME part that the reference names; nullopt when it has
+// no href or no received part carries that Content-ID.
+std::optional<QByteArray> attachedBytes(struct soap* soap, const ns__TSOAPAttachment& ref);
 
 }  // namespace kxsoap
