@@ -4,11 +4,6 @@
 
 #include <cstdio>
 
-#if __has_include("Ado.h")
-#include "Ado.h"
-#define KX_HAVE_ADO_ERROR 1
-#endif
-
 bool LastVerifyResult = false;
 
 namespace {
@@ -190,14 +185,8 @@ void ShowMissingData()
 
 void ShowApplicationException(const std::exception& E)
 {
-    QString Message;
-#ifdef KX_HAVE_ADO_ERROR
-    if (const auto* AdoError = dynamic_cast<const ado::Error*>(&E))
-        Message = AdoError->message();
-    else
-#endif
-        Message = QString::fromUtf8(E.what());
-    ShowMessageDialog(QCoreApplication::instance(), Message, 1);
+    // The database layer's errors give their message alone in what(), without the class name.
+    ShowMessageDialog(QCoreApplication::instance(), QString::fromUtf8(E.what()), 1);
 }
 
 void ShowUnknownException()

@@ -107,7 +107,7 @@ void SetCustomButtons(TTaskDialogSpec& Spec, const QStringList& Captions);
 QString CommonButtonCaption(int Result);
 
 // The application's standard error dialog for an exception caught at an edge: kind 1 with the
-// exception's message (for an error of the database layer its message alone).
+// exception's message (an error of the database layer gives its message alone, without its class).
 void ShowApplicationException(const std::exception& E);
 // The same for an exception of no known type.
 void ShowUnknownException();

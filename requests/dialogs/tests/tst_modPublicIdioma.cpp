@@ -89,40 +89,34 @@ TEST_F(LanguageSetup, KnownLanguageCodes)
         EXPECT_FALSE(IsKnownLanguageCode(Unknown)) << Unknown;
 }
 
-TEST_F(LanguageSetup, FirstRunStoresTheFileLanguageAndSwitchesAtOnce)
+TEST_F(LanguageSetup, FirstRunStoresTheLanguageAndSwitchesAtOnce)
 {
-    const QString Exe = Install("a");
-    WriteFile(Root.filePath("a/DllsLN.dat"), "en\n");
-    QString Code = "stale";
-    SetupLanguage(Exe, true, Code);
+    const struct {
+        const char* File;  // nullptr: no DllsLN.dat
+        QString Code;
+        QString Stored;
+        QString Text;
+        QLocale::Language Locale;
+    } Cases[] = {
+        {"en\n", "EN", "EN", "Warning", QLocale::English},
+        {nullptr, "", "ES", "Advertencia", QLocale::Spanish},
+        // Stored although no locale has it; there is no translation for it either.
+        {"xx", "XX", "XX", "Advertencia", QLocale::Spanish},
+    };
+    int Run = 0;
+    for (const auto& C : Cases) {
+        SwitchLanguage(Root.filePath("reset"), "ES");
+        const QString Exe = Install(QString::number(++Run));
+        if (C.File)
+            WriteFile(Root.filePath(QString::number(Run) + "/DllsLN.dat"), C.File);
+        QString Code = "stale";
+        SetupLanguage(Exe, true, Code);
 
-    EXPECT_EQ(Code, "EN");
-    EXPECT_EQ(ReadLanguage(Exe), "EN");
-    EXPECT_EQ(Warning(), "Warning");
-    EXPECT_EQ(QLocale().language(), QLocale::English);
-}
-
-TEST_F(LanguageSetup, FirstRunWithoutLanguageFileStoresSpanish)
-{
-    const QString Exe = Install("a");
-    QString Code = "stale";
-    SetupLanguage(Exe, true, Code);
-
-    EXPECT_EQ(Code, "");
-    EXPECT_EQ(ReadLanguage(Exe), "ES");
-    EXPECT_EQ(Warning(), "Advertencia");
-}
-
-TEST_F(LanguageSetup, UnknownFileCodeIsStoredButTextsStaySpanish)
-{
-    const QString Exe = Install("a");
-    WriteFile(Root.filePath("a/DllsLN.dat"), "xx");
-    QString Code;
-    SetupLanguage(Exe, true, Code);
-
-    EXPECT_EQ(Code, "XX");
-    EXPECT_EQ(ReadLanguage(Exe), "XX");
-    EXPECT_EQ(Warning(), "Advertencia");
+        EXPECT_EQ(Code, C.Code) << Run;
+        EXPECT_EQ(ReadLanguage(Exe), C.Stored) << Run;
+        EXPECT_EQ(Warning(), C.Text) << Run;
+        EXPECT_EQ(QLocale().language(), C.Locale) << Run;
+    }
 }
 
 TEST_F(LanguageSetup, LaterRunKeepsTheStoredLanguageAndReturnsTheFileCode)

@@ -200,6 +200,13 @@ void PressWhenShown(std::function<void(TAdvTaskDialogEx&)> Press)
             return;
         }
         Press(*D);
+        // A press that did not close the dialog must not leave the test hanging in exec().
+        QTimer::singleShot(3000, D, [D] {
+            if (D->isVisible()) {
+                ADD_FAILURE() << "the task dialog stayed open";
+                D->done(-1);
+            }
+        });
     });
 }
 
