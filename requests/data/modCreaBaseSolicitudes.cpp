@@ -2,6 +2,7 @@
 
 #include "Ado.h"
 #include "modDatos.h"
+#include "modPublicModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,7 +163,7 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
 
     try {
         ado::Connection cn(QStringLiteral("Provider=%1;Data Source=%2;")
-                               .arg(QLatin1String(JetProvider), ConnectionStringValue(work.fileName())));
+                               .arg(JetProvider, ConnectionStringValue(work.fileName())));
         cn.open();
         createSchema(cn, AdminPassword);
         cn.close();

@@ -86,7 +86,7 @@ void TDatos::CloseConnections()
 
 QString TDatos::BuildConnectionString(TConnectionParams Params)
 {
-    if (Params.Provider != QLatin1String(JetProvider) || !DatabaseExists(Params.DataSource))
+    if (Params.Provider != JetProvider || !DatabaseExists(Params.DataSource))
         return QString();
     return QStringLiteral("Provider=%1;User ID=%2;Data Source=%3;Jet OLEDB:Database Password=%4;")
         .arg(ConnectionStringValue(Params.Provider), ConnectionStringValue(Params.UserID),
@@ -113,7 +113,7 @@ bool TDatos::OpenConnection(ado::Connection& Connection, TConnectionParams Param
 bool TDatos::OpenRequestsDatabase()
 {
     TConnectionParams params;
-    params.Provider = QLatin1String(JetProvider);
+    params.Provider = JetProvider;
     params.DataSource = cfgGenKX9.ArchivoSol;
     return OpenConnection(CnSolicitud, params);
 }

@@ -18,9 +18,6 @@ struct TConnectionParams {
     QString Catalog;  // not used by the Jet form of the string
 };
 
-// The provider of the request database.
-inline constexpr const char* JetProvider = "Microsoft.Jet.OLEDB.4.0";
-
 // `Value` written so that a connection-string parser reads it back unchanged:
 // quoted as OLE DB does when it holds ';', quotes or outer blanks.
 QString ConnectionStringValue(const QString& Value);
