@@ -2,7 +2,7 @@
 
 #include "Paths.h"
 #include "ProfileFile.h"
-#include "Registry.h"
+
 
 #include <QFileInfo>
 

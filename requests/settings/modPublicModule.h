@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "Registry.h"  // reg::RegistryError, raised by the registry reads
 
 #include <QString>
 #include <QtGlobal>
