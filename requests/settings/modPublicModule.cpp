@@ -3,7 +3,6 @@
 #include "Paths.h"
 #include "ProfileFile.h"
 
-
 #include <QFileInfo>
 
 TcfgGenKX9 cfgGenKX9;
