@@ -63,6 +63,10 @@ private:
     QVector<QPair<QString, QString>> items_;
 };
 
+// A value written into a connection string so that ';', quotes or blanks in it
+// cannot change the string's meaning (quoted as OLE DB reads it back).
+QString quoteConnectionValue(const QString& value);
+
 // One open session on a database. Statements reach a provider with positional
 // '?' parameters (the layer has already turned ":name" into '?').
 class Provider {
@@ -78,8 +82,14 @@ public:
 };
 
 using ProviderFactory = std::function<std::unique_ptr<Provider>(const ConnectionString&)>;
-// The text of the connection string's Provider key chooses the factory (exact name).
+// The text of the connection string's Provider key chooses the factory (the name
+// without regard to case, as OLE DB provider names are). "Microsoft.Jet.OLEDB.4.0"
+// is built in: the SQLite provider on the file named by Data Source.
 void registerProvider(const QString& providerName, ProviderFactory factory);
+
+// Creates a new, empty request database file for the Jet provider (opening a
+// connection never creates one). Throws Error when the file exists or cannot be made.
+void createJetDatabase(const QString& path);
 
 // ":name" placeholders (outside quoted text) turned into '?', one per occurrence,
 // as ADO binds them: by position. `names` gets the names in order.
@@ -112,8 +122,11 @@ public:
     Provider& provider();  // throws Error when closed
 
 private:
+    const QString& positional(const QString& sql);
+
     QString connectionString_;
     std::unique_ptr<Provider> provider_;
+    QHash<QString, QString> positional_;  // recent texts already turned into '?' form
 };
 
 // A prepared statement: the parameter list is parsed from the ":name" placeholders.
@@ -195,6 +208,10 @@ public:
     const QVector<Row>& rows() const { return rows_; }
 
 protected:
+    void checkActive() const;
+    void checkBrowse();  // active; a pending edit or insert is posted first
+    int fieldIndexOrThrow(const QString& name) const;
+
     // What a concrete dataset does with a posted change; the default writes
     // through the connection by the base table's primary key.
     virtual ResultSet fetch();

@@ -1,0 +1,625 @@
+#include "SqliteProvider.h"
+
+#include "JetText.h"
+#include "SqlText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace ado {
+namespace {
+
+const QString kOle = QStringLiteral("EOleException");
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kCacheLimit = 128;
+
+[[noreturn]] void raise(const QString& message) { throw Error(kOle, message); }
+
+QString fromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+// Field type from a declared column type (any case).
+FieldType typeOfDecl(const char* decl, int* size)
+{
+    *size = 0;
+    if (!decl)
+        return FieldType::Unknown;
+    QByteArray t(decl);
+    const int open = t.indexOf('(');
+    if (open >= 0) {
+        bool ok = false;
+        const int n = t.mid(open + 1, t.indexOf(')', open) - open - 1).split(',').value(0).trimmed().toInt(&ok);
+        if (ok)
+            *size = n;
+    }
+    t = t.toUpper();
+    auto has = [&](const char* w) { return t.contains(w); };
+    if (has("BIT") || has("BOOL") || has("YESNO") || has("LOGICAL"))
+        return FieldType::Boolean;
+    if (has("DATE") || has("TIME"))
+        return FieldType::DateTime;
+    if (has("CHAR") || has("TEXT") || has("MEMO") || has("CLOB") || has("NOTE") || has("STRING"))
+        return FieldType::Text;
+    if (has("BLOB") || has("IMAGE") || has("OLEOBJECT") || has("BINARY") || has("GENERAL"))
+        return FieldType::Blob;
+    if (has("INT") || has("COUNTER") || has("AUTOINCREMENT") || has("LONG") || has("SHORT") || has("BYTE"))
+        return FieldType::Integer;
+    if (has("REAL") || has("FLOA") || has("DOUB") || has("NUMERIC") || has("DECIMAL") || has("CURRENCY")
+        || has("MONEY") || has("SINGLE"))
+        return FieldType::Float;
+    return FieldType::Unknown;
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD[ HH:MM:SS]" (a 'T' also separates); "HH:MM:SS" alone is a time on Jet's day zero.
+QDateTime parseDateTime(const char* p, int n)
+{
+    QDate date(1899, 12, 30);
+    int t = 0;
+    if (n >= 10 && p[4] == '-' && p[7] == '-') {
+        date = QDate(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
+        if (!date.isValid())
+            return {};
+        if (n == 10)
+            return QDateTime(date, QTime(0, 0));
+        if (p[10] != ' ' && p[10] != 'T')
+            return {};
+        t = 11;
+    }
+    if (n - t < 8 || p[t + 2] != ':' || p[t + 5] != ':')
+        return {};
+    int ms = 0;
+    if (n - t > 8) {
+        if (p[t + 8] != '.')
+            return {};
+        const int frac = std::min(n - t - 9, 3);
+        ms = frac > 0 ? digits(p + t + 9, frac) : 0;
+        for (int i = frac; i < 3; ++i)
+            ms *= 10;
+    }
+    const QTime time(digits(p + t, 2), digits(p + t + 3, 2), digits(p + t + 6, 2), ms);
+    if (!time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+void put(char*& o, int v, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        o[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    o += width;
+}
+
+// Fixed-width "YYYY-MM-DD HH:MM:SS"; 19 characters.
+void formatDateTime(const QDate& d, const QTime& t, char* out)
+{
+    char* o = out;
+    put(o, std::max(0, d.year()), 4);
+    *o++ = '-';
+    put(o, d.month(), 2);
+    *o++ = '-';
+    put(o, d.day(), 2);
+    *o++ = ' ';
+    put(o, t.hour(), 2);
+    *o++ = ':';
+    put(o, t.minute(), 2);
+    *o++ = ':';
+    put(o, t.second(), 2);
+}
+
+// Days since 1899-12-30 as Jet stores a date-time in a double.
+QDateTime fromOleDate(double v)
+{
+    const qint64 ms = static_cast<qint64>(v * 86400000.0 + (v >= 0 ? 0.5 : -0.5));
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type)
+{
+    const int storage = sqlite3_column_type(stmt, i);
+    switch (storage) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(stmt, i);
+        switch (type) {
+        case FieldType::Boolean:
+            return QVariant(v != 0);
+        case FieldType::Float:
+            return QVariant(static_cast<double>(v));
+        case FieldType::Text:
+            return QVariant(QString::number(v));
+        case FieldType::DateTime:
+            return QVariant(fromOleDate(static_cast<double>(v)));
+        default:
+            return QVariant(v);
+        }
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, i);
+        switch (type) {
+        case FieldType::Boolean:
+            return QVariant(v != 0);
+        case FieldType::Integer:
+            return QVariant(static_cast<qint64>(v));
+        case FieldType::Text:
+            return QVariant(QString::number(v, 'g', 15));
+        case FieldType::DateTime:
+            return QVariant(fromOleDate(v));
+        default:
+            return QVariant(v);
+        }
+    }
+    case SQLITE_TEXT: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        const int n = sqlite3_column_bytes(stmt, i);
+        if (type == FieldType::DateTime) {
+            const QDateTime dt = parseDateTime(p, n);
+            if (dt.isValid())
+                return QVariant(dt);
+        } else if (type == FieldType::Blob) {
+            return QVariant(QByteArray(p ? p : "", n));
+        } else if (type == FieldType::Boolean) {
+            return QVariant(n > 0 && !(n == 1 && p[0] == '0') && qstrnicmp(p, "false", n) != 0);
+        }
+        return QVariant(QString::fromUtf8(p, n));
+    }
+    default: {
+        const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        const int n = sqlite3_column_bytes(stmt, i);
+        return QVariant(QByteArray(p ? p : "", n));  // an empty blob stays distinct from NULL
+    }
+    }
+}
+
+FieldType typeOfStorage(int storage)
+{
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return FieldType::Integer;
+    case SQLITE_FLOAT:
+        return FieldType::Float;
+    case SQLITE_TEXT:
+        return FieldType::Text;
+    case SQLITE_BLOB:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+// Everything after the first statement must be blank, ';' or comments.
+bool onlyBlankAfter(const char* tail)
+{
+    const char* p = tail;
+    while (*p) {
+        if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* close = std::strstr(p + 2, "*/");
+            if (!close)
+                return true;
+            p = close + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cacheable(const QString& sql)
+{
+    int i = 0;
+    while (i < sql.size() && (sql[i].isSpace() || sql[i] == u'('))
+        ++i;
+    const QStringView w = QStringView(sql).mid(i, 6);
+    for (const char* k : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+        if (w.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A statement taken for one run: reset and unbound afterwards (so that it holds no
+// read lock), finalized unless the cache keeps it.
+class SqliteProvider::Statement {
+public:
+    Statement(sqlite3_stmt* s, bool cached) : stmt(s), cached_(cached) {}
+    ~Statement()
+    {
+        if (cached_) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        } else {
+            sqlite3_finalize(stmt);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* stmt;
+
+private:
+    bool cached_;
+};
+
+SqliteProvider::SqliteProvider(const QString& path) : path_(path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        raise(QStringLiteral("No database file was given (Data Source is empty)."));
+    if (!info.exists())
+        raise(QStringLiteral("Could not find file '%1'.").arg(path));
+    if (!info.isFile())
+        raise(QStringLiteral("'%1' is not a file.").arg(path));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            raise(QStringLiteral("Cannot open file '%1': %2.").arg(path, f.errorString()));
+        const QByteArray head = f.read(100);
+        if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3", 16))) {
+            if (head.mid(4).startsWith("Standard Jet DB") || head.mid(4).startsWith("Standard ACE DB"))
+                raise(QStringLiteral("Unrecognized database format '%1': it is a Jet database file, "
+                                     "which this system cannot read.").arg(path));
+            raise(QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        }
+    }
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        raise(QStringLiteral("Cannot open '%1': %2").arg(path, msg));
+    }
+    try {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        if (jet::registerJetText(db_) != SQLITE_OK)
+            fail();
+        exec("PRAGMA foreign_keys = ON");
+        exec("PRAGMA synchronous = FULL");
+        // Reading the schema here turns a locked or damaged file into an error now.
+        exec("PRAGMA journal_mode = DELETE");
+        exec("SELECT count(*) FROM sqlite_master");
+    } catch (const Error& e) {
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if ((code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED)
+            raise(QStringLiteral("The database '%1' is locked by another process (waited %2 s): %3")
+                      .arg(path)
+                      .arg(kBusyTimeoutMs / 1000)
+                      .arg(e.message()));
+        raise(QStringLiteral("Cannot open '%1': %2").arg(path, e.message()));
+    }
+}
+
+SqliteProvider::~SqliteProvider()
+{
+    clearCache();
+    if (db_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+}
+
+void SqliteProvider::clearCache()
+{
+    for (sqlite3_stmt* s : std::as_const(cache_))
+        sqlite3_finalize(s);
+    cache_.clear();
+}
+
+void SqliteProvider::fail() const { raise(fromUtf8(sqlite3_errmsg(db_))); }
+
+void SqliteProvider::exec(const char* sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = fromUtf8(err);
+        sqlite3_free(err);
+        raise(msg);
+    }
+}
+
+sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
+{
+    if (sqlite3_stmt* s = cache_.value(sql)) {
+        *cached = true;
+        return s;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const bool keep = cacheable(sql);
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size() + 1, keep ? SQLITE_PREPARE_PERSISTENT : 0,
+                                      &stmt, &tail);
+    if (rc != SQLITE_OK)
+        fail();
+    if (!stmt)
+        raise(QStringLiteral("Command text was not set for the command object."));
+    if (tail && !onlyBlankAfter(tail)) {
+        sqlite3_finalize(stmt);
+        raise(QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time."));
+    }
+    if (keep) {
+        if (cache_.size() >= kCacheLimit)
+            clearCache();
+        cache_.insert(sql, stmt);
+    }
+    *cached = keep;
+    return stmt;
+}
+
+void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        raise(QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
+                  .arg(expected)
+                  .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            rc = sqlite3_bind_null(stmt, at);
+            break;
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt, at, v.toBool() ? -1 : 0);  // Jet's true
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(stmt, at, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, at, v.toDouble());
+            break;
+        case QMetaType::QString: {
+            const QString& s = *static_cast<const QString*>(v.constData());
+            if (s.isNull())
+                rc = sqlite3_bind_null(stmt, at);
+            else  // params outlive the step; the bindings are cleared before they go
+                rc = sqlite3_bind_text16(stmt, at, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_STATIC);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            if (b.isNull())
+                rc = sqlite3_bind_null(stmt, at);
+            else if (b.isEmpty())
+                rc = sqlite3_bind_zeroblob(stmt, at, 0);
+            else
+                rc = sqlite3_bind_blob(stmt, at, b.constData(), static_cast<int>(b.size()), SQLITE_STATIC);
+            break;
+        }
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+        case QMetaType::QTime: {
+            QDate d;
+            QTime t(0, 0);
+            if (v.typeId() == QMetaType::QDateTime) {
+                const QDateTime dt = v.toDateTime();
+                d = dt.date();
+                t = dt.time();
+            } else if (v.typeId() == QMetaType::QDate) {
+                d = v.toDate();
+            } else {
+                d = QDate(1899, 12, 30);
+                t = v.toTime();
+            }
+            if (!d.isValid() || !t.isValid()) {
+                rc = sqlite3_bind_null(stmt, at);
+                break;
+            }
+            char buf[19];
+            formatDateTime(d, t, buf);
+            rc = sqlite3_bind_text(stmt, at, buf, 19, SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, at, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail();
+    }
+}
+
+int SqliteProvider::execute(const QString& sql, const QVariantList& params)
+{
+    const sql::DdlPlan plan = sql::planDdl(sql);
+    if (plan.kind == sql::DdlPlan::AddConstraint) {
+        if (!params.isEmpty())
+            raise(QStringLiteral("ALTER TABLE takes no parameters."));
+        addConstraints(plan.table, plan.constraints);
+        return 0;
+    }
+    bool cached = false;
+    sqlite3_stmt* prepared = prepare(plan.kind == sql::DdlPlan::Rewrite ? plan.sql : sql, &cached);
+    Statement st(prepared, cached);
+    bind(st.stmt, params);
+    const sqlite3_int64 before = sqlite3_total_changes64(db_);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail();
+    return sqlite3_total_changes64(db_) != before ? sqlite3_changes(db_) : 0;
+}
+
+ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
+{
+    const sql::DdlPlan plan = sql::planDdl(sql);
+    if (plan.kind != sql::DdlPlan::None) {
+        execute(sql, params);
+        return {};
+    }
+    bool cached = false;
+    sqlite3_stmt* prepared = prepare(sql, &cached);
+    Statement st(prepared, cached);
+    bind(st.stmt, params);
+    ResultSet rs;
+    const int n = sqlite3_column_count(st.stmt);
+    rs.fields.resize(n);
+    QVector<FieldType> declared(n);
+    for (int i = 0; i < n; ++i) {
+        FieldDef& f = rs.fields[i];
+        f.name = fromUtf8(sqlite3_column_name(st.stmt, i));
+        f.type = typeOfDecl(sqlite3_column_decltype(st.stmt, i), &f.size);
+        f.baseTable = fromUtf8(sqlite3_column_table_name(st.stmt, i));
+        f.baseColumn = fromUtf8(sqlite3_column_origin_name(st.stmt, i));
+        declared[i] = f.type;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        Row row(n);
+        for (int i = 0; i < n; ++i) {
+            if (rs.fields[i].type == FieldType::Unknown)  // an expression: the first value tells
+                rs.fields[i].type = typeOfStorage(sqlite3_column_type(st.stmt, i));
+            row[i] = columnValue(st.stmt, i, declared[i]);
+        }
+        rs.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        fail();
+    return rs;
+}
+
+void SqliteProvider::begin()
+{
+    if (inTransaction())
+        raise(QStringLiteral("A transaction is already active on this connection."));
+    exec("BEGIN IMMEDIATE");
+}
+
+void SqliteProvider::commit()
+{
+    if (!inTransaction())
+        raise(QStringLiteral("No transaction is active."));
+    exec("COMMIT");
+}
+
+void SqliteProvider::rollback()
+{
+    // After some errors (I/O, disk full) SQLite has rolled back already.
+    if (inTransaction())
+        exec("ROLLBACK");
+}
+
+bool SqliteProvider::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+QStringList SqliteProvider::primaryKey(const QString& table)
+{
+    const ResultSet rs = query(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
+                               {table});
+    QStringList key;
+    for (const Row& r : rs.rows)
+        key << r.value(0).toString();
+    return key;
+}
+
+void SqliteProvider::addConstraints(const QString& table, const QString& constraints)
+{
+    // SQLite cannot add a constraint to a table: rebuild it under the same name
+    // (views that name it stay valid), inside the running transaction.
+    const bool own = !inTransaction();
+    if (own)
+        exec("BEGIN IMMEDIATE");
+    const bool deferred = query(QStringLiteral("PRAGMA defer_foreign_keys"), {}).rows.value(0).value(0).toBool();
+    exec("PRAGMA defer_foreign_keys = ON");
+    exec("SAVEPOINT kx_add_constraint");
+    try {
+        const ResultSet def = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                                   "AND name = ? COLLATE NOCASE"),
+                                    {table});
+        if (def.rows.isEmpty())
+            raise(QStringLiteral("no such table: %1").arg(table));
+        const QString name = def.rows[0][0].toString();
+        const QString createSql = sql::spliceConstraints(def.rows[0][1].toString(), constraints);
+        const ResultSet extras = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
+                                                      "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+                                       {name});
+        const QString quoted = sql::quoteIdentifier(name);
+        auto run = [this](const QString& text) {
+            bool cached = false;
+            sqlite3_stmt* prepared = prepare(text, &cached);
+    Statement st(prepared, cached);
+            int rc;
+            while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE)
+                fail();
+        };
+        run(QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(quoted));
+        run(QStringLiteral("DROP TABLE main.%1").arg(quoted));
+        run(createSql);
+        run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(quoted));
+        run(QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+        for (const Row& r : extras.rows)
+            run(r[0].toString());
+        // The new keys must hold for the rows that were there.
+        const ResultSet related = query(QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+                                                       "WHERE m.type = 'table' AND f.\"table\" = ? COLLATE NOCASE"),
+                                        {name});
+        QStringList check{name};
+        for (const Row& r : related.rows)
+            check << r[0].toString();
+        for (const QString& t : check) {
+            const ResultSet bad = query(QStringLiteral("SELECT \"table\", parent FROM pragma_foreign_key_check(?) LIMIT 1"), {t});
+            if (!bad.rows.isEmpty())
+                raise(QStringLiteral("FOREIGN KEY constraint failed: rows of %1 have no match in %2")
+                          .arg(bad.rows[0][0].toString(), bad.rows[0][1].toString()));
+        }
+        exec("RELEASE kx_add_constraint");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK TO kx_add_constraint", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "RELEASE kx_add_constraint", nullptr, nullptr, nullptr);
+        if (!deferred)
+            sqlite3_exec(db_, "PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+        if (own)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!deferred)
+        exec("PRAGMA defer_foreign_keys = OFF");
+    if (own)
+        exec("COMMIT");
+}
+
+}  // namespace ado

@@ -1,0 +1,333 @@
+// Connection strings, placeholders, connections, commands and datasets.
+#include "AdoTestSupport.h"
+
+#include <QFile>
+
+using adotest::DbTest;
+using adotest::expectError;
+
+TEST(ConnectionString, ParsesAsOleDb)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/a/b.mdb;", "data source", "/a/b.mdb"},
+        {"  provider = Jet ;  DATA SOURCE =  /x y/z.mdb  ", "Data Source", "/x y/z.mdb"},
+        {"Data Source='/a;b/c.mdb';User ID=Admin", "data source", "/a;b/c.mdb"},
+        {"Data Source=\"it's;here\";", "Data Source", "it's;here"},
+        {"Data Source='it''s';", "Data Source", "it's"},
+        {"Data Source=\"say \"\"hi\"\"\";", "Data Source", "say \"hi\""},
+        {"a==b=1;", "a=b", "1"},
+        {"Data Source=first;data source=second", "Data Source", "second"},
+        {";;Mode=Share Deny None;;", "mode", "Share Deny None"},
+        {"Jet OLEDB:Database Password=;", "Jet OLEDB:Database Password", ""},
+    };
+    for (const Case& c : cases) {
+        const ado::ConnectionString cs = ado::ConnectionString::parse(QString::fromUtf8(c.text));
+        EXPECT_TRUE(cs.contains(QString::fromUtf8(c.key))) << c.text;
+        EXPECT_EQ(cs.value(QString::fromUtf8(c.key)).toStdString(), c.value) << c.text;
+    }
+    EXPECT_EQ(ado::ConnectionString::parse("Provider=P; Data Source=x;").keys(),
+              (QStringList{"Provider", "Data Source"}));
+    EXPECT_FALSE(ado::ConnectionString::parse("Provider=P").contains("Data Source"));
+}
+
+TEST(ConnectionString, RejectsMalformedText)
+{
+    for (const char* text : {"Data Source='unclosed;", "Data Source='a' b;", "NoEquals;", "=value;"})
+        expectError([&] { ado::ConnectionString::parse(QString::fromUtf8(text)); }, "EOleException");
+}
+
+TEST(ConnectionString, QuotedValuesRoundTrip)
+{
+    for (const char* v : {"/plain/path.mdb", "/a;b/c.mdb", "/it's/x.mdb", "/say \"x\"/y.mdb", " lead", "both'\";"}) {
+        const QString value = QString::fromUtf8(v);
+        const auto cs = ado::ConnectionString::parse("Data Source=" + ado::quoteConnectionValue(value) + ";Mode=1");
+        EXPECT_EQ(cs.value("Data Source"), value) << v;
+        EXPECT_EQ(cs.value("Mode"), "1") << v;
+    }
+}
+
+TEST(Placeholders, TurnedIntoPositionalMarks)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"INSERT INTO t VALUES(:a, :b)", "INSERT INTO t VALUES(?, ?)", {"a", "b"}},
+        {"SELECT * FROM t WHERE x = :v OR y = :v", "SELECT * FROM t WHERE x = ? OR y = ?", {"v", "v"}},
+        {"SELECT ':no', \":nor\", [:neither] FROM t WHERE a=:yes", "SELECT ':no', \":nor\", [:neither] FROM t WHERE a=?",
+         {"yes"}},
+        {"SELECT 'it''s :x' || :y", "SELECT 'it''s :x' || ?", {"y"}},
+        {"SELECT a::text, b FROM t -- :c\n WHERE d = :d /* :e */", "SELECT a::text, b FROM t -- :c\n WHERE d = ? /* :e */",
+         {"d"}},
+        {"SELECT 1", "SELECT 1", {}},
+        {"SELECT '10:30' FROM t WHERE z = :Z1", "SELECT '10:30' FROM t WHERE z = ?", {"Z1"}},
+    };
+    for (const Case& c : cases) {
+        QStringList names;
+        EXPECT_EQ(ado::toPositional(QString::fromUtf8(c.in), &names).toStdString(), c.out);
+        EXPECT_EQ(names, c.names) << c.in;
+    }
+}
+
+TEST(ConnectionOpen, ProviderChoiceAndClosedUse)
+{
+    QTemporaryDir dir;
+    ado::Connection cn("Provider=SQLOLEDB.1;Data Source=server;Password=secret;");
+    const QString msg = expectError([&] { cn.open(); }, "EOleException");
+    EXPECT_TRUE(msg.contains("SQLOLEDB.1"));
+    EXPECT_FALSE(msg.contains("secret"));
+    EXPECT_FALSE(cn.connected());
+    expectError([&] { cn.execute("SELECT 1"); }, "EOleException");
+
+    ado::Connection none("Data Source=x");
+    expectError([&] { none.open(); }, "EOleException");
+
+    // A provider of our own is found by name, without regard to case.
+    bool called = false;
+    ado::registerProvider("Test.Provider.1", [&](const ado::ConnectionString& cs) -> std::unique_ptr<ado::Provider> {
+        called = cs.value("Data Source") == "x";
+        throw ado::Error("EOleException", "refused");
+    });
+    ado::Connection custom("provider=test.provider.1;Data Source=x");
+    EXPECT_EQ(expectError([&] { custom.open(); }, "EOleException"), "refused");
+    EXPECT_TRUE(called);
+}
+
+TEST_F(DbTest, ExecuteQueryAndParameters)
+{
+    EXPECT_EQ(cn.execute("CREATE TABLE t (id int NOT NULL, name varchar(20), PRIMARY KEY (id))"), 0);
+    EXPECT_EQ(cn.execute("INSERT INTO t (id, name) VALUES (:id, :name)", {1, "uno"}), 1);
+    EXPECT_EQ(cn.execute("INSERT INTO t (id, name) VALUES (:id, :name)", {2, "dos"}), 1);
+    EXPECT_EQ(cn.execute("UPDATE t SET name = name || '!' "), 2);
+    EXPECT_EQ(cn.execute("SELECT * FROM t"), 0);  // not a change
+    EXPECT_EQ(cn.execute("DELETE FROM t WHERE id = :a OR id = :a", {7, 2}), 1);  // two marks, two values
+
+    const ado::ResultSet rs = cn.query("SELECT id, name AS Nombre FROM t WHERE id = :id", {1});
+    ASSERT_EQ(rs.fields.size(), 2);
+    EXPECT_EQ(rs.fields[1].name, "Nombre");
+    EXPECT_EQ(rs.fields[1].baseTable, "t");
+    EXPECT_EQ(rs.fields[1].baseColumn, "name");
+    EXPECT_EQ(rs.fields[1].size, 20);
+    EXPECT_EQ(rs.fields[0].type, ado::FieldType::Integer);
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][1].toString(), "uno!");
+
+    // SQLite's own text is the message.
+    EXPECT_TRUE(expectError([&] { cn.execute("INSERT INTO t (id) VALUES (1)"); }, "EOleException").contains("UNIQUE"));
+    EXPECT_TRUE(expectError([&] { cn.query("SELECT nope FROM t"); }, "EOleException").contains("no such column"));
+    expectError([&] { cn.execute("INSERT INTO t (id) VALUES (:a)", {}); }, "EOleException");
+    expectError([&] { cn.execute("INSERT INTO t (id) VALUES (:a)", {1, 2}); }, "EOleException");
+    expectError([&] { cn.execute("   "); }, "EOleException");
+}
+
+TEST_F(DbTest, TwoStatementsInOneTextAreRefusedWhole)
+{
+    cn.execute("CREATE TABLE t (id int)");
+    cn.execute("INSERT INTO t VALUES (1);");  // a closing ';' is fine
+    cn.execute("INSERT INTO t VALUES (2); -- trailing comment");
+    expectError([&] { cn.execute("INSERT INTO t VALUES (3); DELETE FROM t"); }, "EOleException");
+    expectError([&] { cn.execute("CREATE TABLE u (a text); DROP TABLE t"); }, "EOleException");
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'u'").toInt(), 0);
+}
+
+TEST_F(DbTest, TransactionsCommitAndRollBack)
+{
+    cn.execute("CREATE TABLE t (id int)");
+    EXPECT_FALSE(cn.inTransaction());
+    cn.beginTrans();
+    EXPECT_TRUE(cn.inTransaction());
+    expectError([&] { cn.beginTrans(); }, "EOleException");
+    cn.execute("INSERT INTO t VALUES (1)");
+    cn.rollbackTrans();
+    EXPECT_FALSE(cn.inTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 0);
+
+    cn.beginTrans();
+    cn.execute("INSERT INTO t VALUES (2)");
+    expectError([&] { cn.execute("INSERT INTO nowhere VALUES (1)"); }, "EOleException");
+    cn.commitTrans();  // a failed statement undoes only itself
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
+    expectError([&] { cn.commitTrans(); }, "EOleException");
+    cn.rollbackTrans();  // nothing to undo: no error
+
+    // DDL belongs to the transaction too.
+    cn.beginTrans();
+    cn.execute("CREATE TABLE u (a text)");
+    cn.execute("DROP TABLE t");
+    cn.rollbackTrans();
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
+    expectError([&] { cn.query("SELECT * FROM u"); }, "EOleException");
+}
+
+TEST_F(DbTest, CommandBindsByPosition)
+{
+    cn.execute("CREATE TABLE t (a int, b int)");
+    ado::Command cmd(&cn);
+    cmd.setCommandText("INSERT INTO t (a, b) VALUES (:x, :x)");
+    EXPECT_EQ(cmd.parameterNames(), (QStringList{"x", "x"}));
+    cmd.setParameter(0, 1);
+    cmd.setParameter(1, 2);
+    EXPECT_EQ(cmd.execute(), 1);
+    expectError([&] { cmd.setParameter(2, 3); }, "EOleException");
+    cmd.setCommandText("SELECT a + b FROM t WHERE a = :a");
+    cmd.setParameter(0, 1);
+    const ado::ResultSet rs = cmd.executeQuery();
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][0].toInt(), 3);
+    EXPECT_EQ(rs.fields[0].type, ado::FieldType::Integer);  // an expression: typed by its value
+
+    ado::Command loose;
+    loose.setCommandText("SELECT 1");
+    expectError([&] { loose.execute(); }, "EDatabaseError");
+}
+
+class DataSetTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        cn.execute("CREATE TABLE Users (Id_User int NOT NULL, UserName nvarchar(60) NULL, Administrator bit NULL, "
+                   "Photo Image NULL, Born DateTime NULL, Id_Language nvarchar(4) NOT NULL, "
+                   "CONSTRAINT PK_Options PRIMARY KEY (Id_User, Id_Language))");
+        for (int i = 1; i <= 3; ++i)
+            cn.execute("INSERT INTO Users (Id_User, UserName, Administrator, Id_Language) VALUES (:i, :n, :a, 'ES')",
+                       {i, QString("user%1").arg(i), i == 1});
+        ds.setConnection(&cn);
+    }
+    ado::DataSet ds;
+};
+
+TEST_F(DataSetTest, NavigatesAndReadsTypedFields)
+{
+    ds.setCommandText("SELECT * FROM Users ORDER BY Id_User");
+    ds.open();
+    EXPECT_TRUE(ds.active());
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_TRUE(ds.bof());
+    EXPECT_FALSE(ds.eof());
+    EXPECT_EQ(ds.asInteger("id_user"), 1);
+    EXPECT_EQ(ds.asString("USERNAME"), "user1");
+    EXPECT_TRUE(ds.asBoolean("Administrator"));
+    EXPECT_EQ(ds.value("Administrator").typeId(), QMetaType::Bool);
+    EXPECT_TRUE(ds.isNull("Photo"));
+    EXPECT_EQ(ds.fields()[ds.fieldIndex("Photo")].type, ado::FieldType::Blob);
+    EXPECT_EQ(ds.fields()[ds.fieldIndex("Born")].type, ado::FieldType::DateTime);
+
+    int seen = 0;
+    for (ds.first(); !ds.eof(); ds.next())
+        ++seen;
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.prior();
+    EXPECT_EQ(ds.asInteger("Id_User"), 2);
+    ds.first();
+    ds.prior();
+    EXPECT_TRUE(ds.bof());
+    ds.last();
+    EXPECT_EQ(ds.asInteger("Id_User"), 3);
+    EXPECT_FALSE(ds.eof());
+
+    EXPECT_TRUE(ds.locate("UserName", "USER2", true));
+    EXPECT_EQ(ds.asInteger("Id_User"), 2);
+    EXPECT_FALSE(ds.locate("UserName", "USER3"));
+    EXPECT_EQ(ds.asInteger("Id_User"), 2);
+    EXPECT_TRUE(ds.locate("Id_User", 3));
+
+    expectError([&] { ds.value("Nope"); }, "EDatabaseError");
+    expectError([&] { ds.setValue("UserName", "x"); }, "EDatabaseError");
+    expectError([&] { ds.post(); }, "EDatabaseError");
+
+    ds.setCommandText("SELECT * FROM Users WHERE Id_User = -100");
+    ds.open();
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.eof() && ds.bof());
+    EXPECT_EQ(ds.fieldCount(), 6);
+    EXPECT_FALSE(ds.value("UserName").isValid());
+    expectError([&] { ds.edit(); }, "EDatabaseError");
+    expectError([&] { ds.deleteRecord(); }, "EDatabaseError");
+}
+
+TEST_F(DataSetTest, PostsWriteThroughThePrimaryKey)
+{
+    ds.setCommandText("SELECT * FROM Users WHERE Id_User = -100");
+    ds.open();
+    ds.append();
+    ds.setValue("Id_User", 9);
+    ds.setValue("UserName", "nuevo");
+    ds.setValue("Administrator", 1);  // stored as Jet's true
+    ds.setValue("Photo", QByteArray("\x00\xff", 2));
+    ds.setValue("Id_Language", "EN");
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.state(), ado::DataSetState::Browse);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Users WHERE Id_User = 9 AND Administrator = -1").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT Photo FROM Users WHERE Id_User = 9").toByteArray(), QByteArray("\x00\xff", 2));
+
+    // The key of the row as read locates it, also when the key itself changes.
+    ds.setCommandText("SELECT * FROM Users ORDER BY Id_User");
+    ds.open();
+    ASSERT_TRUE(ds.locate("Id_User", 2));
+    ds.edit();
+    ds.setValue("UserName", "cambiado");
+    ds.setValue("Id_Language", "PT");
+    ds.post();
+    EXPECT_EQ(scalar("SELECT UserName FROM Users WHERE Id_User = 2 AND Id_Language = 'PT'").toString(), "cambiado");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Users WHERE Id_User = 2").toInt(), 1);
+
+    ds.edit();
+    ds.setValue("UserName", "descartado");
+    ds.cancel();
+    EXPECT_EQ(ds.asString("UserName"), "cambiado");
+
+    // Moving while editing posts, as a bound dataset does.
+    ds.edit();
+    ds.setValue("UserName", "al mover");
+    ds.next();
+    EXPECT_EQ(scalar("SELECT UserName FROM Users WHERE Id_User = 2").toString(), "al mover");
+
+    ASSERT_TRUE(ds.locate("Id_User", 1));
+    ds.deleteRecord();
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Users WHERE Id_User = 1").toInt(), 0);
+
+    // A row changed behind the dataset's back is not found: an error, not a silent no-op.
+    cn.execute("DELETE FROM Users WHERE Id_User = 3");
+    ASSERT_TRUE(ds.locate("Id_User", 3));
+    ds.edit();
+    ds.setValue("UserName", "x");
+    expectError([&] { ds.post(); }, "EOleException");
+    EXPECT_EQ(ds.state(), ado::DataSetState::Edit);
+    ds.cancel();
+}
+
+TEST_F(DataSetTest, RefusesPostsItCannotPlace)
+{
+    cn.execute("CREATE TABLE NoKey (a int, b text)");
+    cn.execute("INSERT INTO NoKey VALUES (1, 'x')");
+    cn.execute("CREATE TABLE Other (Id_User int PRIMARY KEY, Extra text)");
+    cn.execute("INSERT INTO Other VALUES (1, 'e')");
+
+    const char* refused[] = {
+        "SELECT * FROM NoKey",
+        "SELECT u.UserName, o.Extra, u.Id_User, u.Id_Language FROM Users u INNER JOIN Other o ON o.Id_User = u.Id_User",
+        "SELECT UserName FROM Users",  // key not selected
+    };
+    for (const char* sql : refused) {
+        ds.setCommandText(sql);
+        ds.open();
+        ASSERT_FALSE(ds.isEmpty()) << sql;
+        ds.edit();
+        ds.setValue(ds.fields()[0].name, QVariant());
+        expectError([&] { ds.post(); }, "EOleException");
+        ds.cancel();
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM NoKey WHERE a IS NULL").toInt(), 0);
+}
