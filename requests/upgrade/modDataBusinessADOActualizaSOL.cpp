@@ -1,0 +1,251 @@
+#include "modDataBusinessADOActualizaSOL.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+QString TDataBusinessADOActualizaSOL::UltimoError;
+
+const TDataBusinessADOActualizaSOL::DescripcionPKG TDataBusinessADOActualizaSOL::DescripcionesPKG[4] = {
+    {{"ES", "Modificaciónes para la operación de multilenguajes."},
+     {"PT", "Modificaciónes para a operação de multilenguajes."},
+     {"EN", "Modifications for multilingual operation."}},
+    {{"ES", "KXmobile integrado."}, {"PT", "KXmobile integrado."}, {"EN", "Added KXmobile."}},
+    {{"ES", "SSL Soportado."}, {"PT", "SSL Suportado."}, {"EN", "SSL Supported."}},
+    {{"ES", "Tipo de autenticación Soportado."},
+     {"PT", "Authentication Type Suportado."},
+     {"EN", "Authentication Type Supported."}},
+};
+
+QString TextoSQL(const QString& texto)
+{
+    QString doblado = texto;
+    doblado.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doblado + QLatin1Char('\'');
+}
+
+TDataBusinessADOActualizaSOL::TDataBusinessADOActualizaSOL(int ultimoPaquete)
+{
+    setUltimoPaquete(ultimoPaquete);
+    dsTmp.setConnection(&ADOCnSolicitud);
+    ADOcmdUpdate.setConnection(&ADOCnSolicitud);
+}
+
+TDataBusinessADOActualizaSOL::~TDataBusinessADOActualizaSOL()
+{
+    dsTmp.close();
+    ADOCnSolicitud.close();
+}
+
+void TDataBusinessADOActualizaSOL::setUltimoPaquete(int paquete)
+{
+    ultimoPaquete_ = std::clamp(paquete, 1, UltimoPaqueteKX);
+}
+
+bool TDataBusinessADOActualizaSOL::ActualizaEstructuraBD(const QString& CadenaConexion, QString& MsgError)
+{
+    UltimoError.clear();
+    ADOCnSolicitud.close();
+    ADOCnSolicitud.setConnectionString(CadenaConexion);
+    ADOCnSolicitud.open();
+    if (!ADOCnSolicitud.connected())
+        UltimoError = QCoreApplication::translate("TDataBusinessADOActualizaSOL",
+                                                  "Error al abrir la base de datos de Solicitudes.");
+
+    using Paquete = void (TDataBusinessADOActualizaSOL::*)(const QString&);
+    static constexpr Paquete paquetes[UltimoPaqueteKX] = {
+        &TDataBusinessADOActualizaSOL::AplicaPKG001, &TDataBusinessADOActualizaSOL::AplicaPKG002,
+        &TDataBusinessADOActualizaSOL::AplicaPKG003, &TDataBusinessADOActualizaSOL::AplicaPKG004,
+        &TDataBusinessADOActualizaSOL::AplicaPKG005, &TDataBusinessADOActualizaSOL::AplicaPKG006,
+        &TDataBusinessADOActualizaSOL::AplicaPKG007,
+    };
+    for (int n = 1; n <= ultimoPaquete_; ++n) {
+        if (!UltimoError.isEmpty())
+            break;
+        (this->*paquetes[n - 1])(QStringLiteral("PKG-%1").arg(n, 3, 10, QLatin1Char('0')));
+    }
+
+    MsgError = UltimoError;
+    return UltimoError.isEmpty();
+}
+
+void TDataBusinessADOActualizaSOL::notifica(const QString& sql, const QVariantList& valores, bool ok)
+{
+    if (observador_)
+        observador_(sql, valores, ok);
+}
+
+void TDataBusinessADOActualizaSOL::Ejecuta(const QString& sentencia)
+{
+    try {
+        ADOCnSolicitud.execute(sentencia);
+    } catch (...) {
+        notifica(sentencia, {}, false);
+        throw;
+    }
+    notifica(sentencia, {}, true);
+}
+
+bool TDataBusinessADOActualizaSOL::ExisteTabla(const QString& tabla)
+{
+    try {
+        Ejecuta(QStringLiteral("SELECT Count(*) FROM ") + tabla);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TDataBusinessADOActualizaSOL::ExisteCampo(const QString& tabla, const QString& campo)
+{
+    try {
+        Ejecuta(QStringLiteral(" SELECT %1 FROM %2 WHERE %1 IS NULL ").arg(campo, tabla));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TDataBusinessADOActualizaSOL::ExisteRegistro(const QString& tabla, const QString& campo, const QString& valor)
+{
+    // The value goes in unquoted: callers pass numbers of their own.
+    const QString sql = QStringLiteral(" SELECT * FROM %1 WHERE %2 = %3 ").arg(tabla, campo, valor);
+    dsTmp.close();
+    dsTmp.setCommandText(sql);
+    dsTmp.setParameters({});
+    bool existe = false;
+    try {
+        dsTmp.open();
+        existe = !dsTmp.isEmpty();
+    } catch (...) {
+        dsTmp.close();
+        notifica(sql, {}, false);
+        throw;
+    }
+    dsTmp.close();
+    notifica(sql, {}, true);
+    return existe;
+}
+
+bool TDataBusinessADOActualizaSOL::EjecutaComando(const QString& sentencia, const QVariantList& valores)
+{
+    ADOcmdUpdate.setConnection(&ADOCnSolicitud);
+    ADOcmdUpdate.setCommandText(sentencia);
+    const int cuantos = std::min<int>(ADOcmdUpdate.parameterNames().size(), valores.size());
+    for (int i = 0; i < cuantos; ++i)
+        ADOcmdUpdate.setParameter(i, valores.at(i));
+    try {
+        ADOcmdUpdate.execute();
+    } catch (const ado::Error& e) {
+        notifica(sentencia, valores, false);
+        UltimoError = e.message() + QStringLiteral("\r\n") + sentencia;
+        return false;
+    } catch (const std::exception& e) {
+        notifica(sentencia, valores, false);
+        UltimoError = QString::fromLocal8Bit(e.what()) + QStringLiteral("\r\n") + sentencia;
+        return false;
+    }
+    notifica(sentencia, valores, true);
+    return true;
+}
+
+void TDataBusinessADOActualizaSOL::ObtenValor(const QString& tabla, const QString& campo, const QString& condicion,
+                                              QVariant& valor)
+{
+    valor = QVariant();
+    const QString sql = QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabla + condicion;
+    dsTmp.close();
+    dsTmp.setCommandText(sql);
+    dsTmp.setParameters({});
+    bool ok = true;
+    try {
+        dsTmp.open();
+        if (!dsTmp.isEmpty() && dsTmp.fieldCount() > 0) {
+            dsTmp.first();
+            valor = dsTmp.value(0);
+        }
+    } catch (const std::exception&) {
+        valor = QVariant();
+        ok = false;
+    }
+    dsTmp.close();
+    notifica(sql, {}, ok);
+}
+
+bool TDataBusinessADOActualizaSOL::ServicePackAplicado(const QString& clave)
+{
+    QVariant valor;
+    ObtenValor(QStringLiteral("kxservicepack"), QStringLiteral("spClave"),
+               QStringLiteral(" WHERE spClave = %1 ").arg(TextoSQL(clave)), valor);
+    return valor.isValid();
+}
+
+static QDateTime hoy()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+bool TDataBusinessADOActualizaSOL::RegistraServicePack(const QString& clave, const QString& descripcion)
+{
+    return EjecutaComando(QStringLiteral("INSERT INTO kxservicepack (spClave, spDate, spDescription)"
+                                         "                     VALUES(:spClave, :spDate, :spDescription) "),
+                          {clave, hoy(), descripcion});
+}
+
+bool TDataBusinessADOActualizaSOL::RegistraServicePackIdiomas(const QString& clave,
+                                                              const DescripcionPKG& descripciones)
+{
+    bool ok = false;
+    for (const DescripcionIdioma& d : descripciones) {
+        ok = EjecutaComando(QStringLiteral("INSERT INTO kxservicepack (spClave, spDate, spDescription, Id_Language)"
+                                           "                     VALUES(:spClave, :spDate, :spDescription,"
+                                           " :spIdLanguage) "),
+                            {clave, hoy(), QString::fromUtf8(d.descripcion), QString::fromLatin1(d.idioma)});
+        if (!ok)
+            break;
+    }
+    return ok;
+}
+
+void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std::function<void()>& sentencias,
+                                                 const std::function<void()>& registro)
+{
+    if (ExisteTabla(QStringLiteral("kxservicepack")) && ServicePackAplicado(clave))
+        return;
+
+    ADOCnSolicitud.beginTrans();  // an error here reaches the caller
+    try {
+        sentencias();
+        ADOCnSolicitud.commitTrans();
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const ado::Error*>(&e);
+        UltimoError = error ? error->message() + QStringLiteral(" Class.") + error->className()
+                            : QString::fromLocal8Bit(e.what()) + QStringLiteral(" Class.") +
+                                  QStringLiteral("Exception");
+        try {
+            // Some failures (I/O, disk full) have rolled back already.
+            if (ADOCnSolicitud.inTransaction())
+                ADOCnSolicitud.rollbackTrans();
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    registro();
+}
+
+void TDataBusinessADOActualizaSOL::AplicaColumnas(const QString& clave, const ColumnaNueva* columnas, int cuantas,
+                                                  int paquete)
+{
+    AplicaPaquete(
+        clave,
+        [&] {
+            for (int i = 0; i < cuantas; ++i) {
+                const ColumnaNueva& c = columnas[i];
+                if (!ExisteCampo(QString::fromLatin1(c.tabla), QString::fromLatin1(c.campo)))
+                    Ejecuta(QString::fromLatin1(c.sentencia));
+            }
+        },
+        [&] { RegistraServicePackIdiomas(clave, DescripcionesPKG[paquete - 4]); });
+}
