@@ -1,5 +1,5 @@
 # kx_add_gtest(NAME SOURCES... LIBS...): a GoogleTest executable registered with CTest.
-# Every test runs offscreen, with its own XDG folders, so no test touches the user's files.
+# Every test runs offscreen (the test main sets it), with its own XDG folders, so no test touches the user's files.
 function(kx_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -7,11 +7,13 @@ function(kx_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock kx_testmain)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KX_BIN_DIR=${KX_BIN_DIR};KX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 300)
+        TIMEOUT 300)
 endfunction()
 
 # A main() that gives every test binary a QCoreApplication-free start and a private
 # XDG environment (tests may create a QApplication themselves).
 add_library(kx_testmain STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain.cpp)
 target_link_libraries(kx_testmain PUBLIC GTest::gtest Qt6::Core)
+# The test main puts these into the environment (KX_BIN_DIR, KX_SOURCE_DIR) unless set.
+target_compile_definitions(kx_testmain PRIVATE
+  KX_DEFAULT_BIN_DIR="${KX_BIN_DIR}" KX_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     setenv("XDG_RUNTIME_DIR", qPrintable(root + "/runtime"), 1);
     setenv("XDG_DATA_HOME", qPrintable(root + "/data"), 1);
     setenv("XDG_CACHE_HOME", qPrintable(root + "/cache"), 1);
+    setenv("KX_BIN_DIR", KX_DEFAULT_BIN_DIR, 0);
+    setenv("KX_SOURCE_DIR", KX_DEFAULT_SOURCE_DIR, 0);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
