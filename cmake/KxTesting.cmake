@@ -7,7 +7,7 @@ function(kx_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock kx_testmain)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-        TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # A main() that gives every test binary a QCoreApplication-free start and a private
