@@ -1,0 +1,168 @@
+#include "DataPacket.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+using namespace ado;
+
+namespace {
+
+FieldDef field(const char* name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = QString::fromUtf8(name);
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
+QVector<FieldDef> allTypes()
+{
+    return {field("Id", FieldType::Integer), field("Ratio", FieldType::Float),
+            field("Name", FieldType::Text, 50), field("Admin", FieldType::Boolean),
+            field("When", FieldType::DateTime), field("Photo", FieldType::Blob)};
+}
+
+}  // namespace
+
+TEST(DataPacket, ResultSetRoundTripKeepsTypesValuesAndNulls)
+{
+    ResultSet in;
+    in.fields = allTypes();
+    in.fields[2].baseTable = "Users";
+    in.fields[2].baseColumn = "UserName";
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9, 250), QTimeZone(-5 * 3600));
+    const QByteArray photo("\xff\xd8\x00\x01\r\n\"<&", 10);
+    in.rows = {
+        {qint64(9007199254740993LL), 0.1, QString("Peña \"x\" <a&b>\r\n\ttab"), true, when, photo},
+        {qint64(-1), -2.5e300, QString("ctl\x01\x02 chars"), false, when.addDays(-400), QByteArray()},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    const ResultSet out = decodeResultSet(encodeResultSet(in));
+
+    ASSERT_EQ(out.fields.size(), 6);
+    EXPECT_EQ(out.fields[2].name, "Name");
+    EXPECT_EQ(out.fields[2].type, FieldType::Text);
+    EXPECT_EQ(out.fields[2].size, 50);
+    EXPECT_EQ(out.fields[2].baseTable, "Users");
+    EXPECT_EQ(out.fields[2].baseColumn, "UserName");
+    EXPECT_EQ(out.fields[4].type, FieldType::DateTime);
+    ASSERT_EQ(out.rows.size(), 3);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(out.rows[0][c], in.rows[0][c]);
+        EXPECT_TRUE(out.rows[2][c].isNull());
+    }
+    EXPECT_EQ(out.rows[0][4].toDateTime().toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
+    EXPECT_EQ(out.rows[1][2].toString(), QString("ctl\x01\x02 chars"));
+    EXPECT_EQ(out.rows[1][1].toDouble(), -2.5e300);
+    EXPECT_EQ(out.rows[1][5].toByteArray(), QByteArray());  // empty blob is not null
+    EXPECT_FALSE(out.rows[1][5].isNull());
+}
+
+TEST(DataPacket, DeltaAndErrorsRoundTrip)
+{
+    Delta d;
+    d.fields = {field("Id", FieldType::Integer), field("Name", FieldType::Text)};
+    d.changes = {
+        {ChangeKind::Delete, {qint64(1), QString("a")}, {}},
+        {ChangeKind::Update, {qint64(2), QString("b")}, {qint64(2), QVariant()}},
+        {ChangeKind::Insert, {}, {qint64(3), QString("c")}},
+    };
+    const Delta back = decodeDelta(encodeDelta(d));
+    ASSERT_EQ(back.changes.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.changes[i].kind, d.changes[i].kind);
+        EXPECT_EQ(back.changes[i].oldRow, d.changes[i].oldRow);
+        EXPECT_EQ(back.changes[i].newRow, d.changes[i].newRow);
+    }
+
+    const QVector<UpdateError> errors = {{1, "Violación de clave\r\n\x07", d.changes[1]}, {2, "dup", d.changes[2]}};
+    const QVector<UpdateError> got = decodeUpdateErrors(encodeUpdateErrors(d.fields, errors));
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].change, 1);
+    EXPECT_EQ(got[0].message, errors[0].message);
+    EXPECT_EQ(got[0].row.kind, ChangeKind::Update);
+    EXPECT_EQ(got[0].row.newRow, d.changes[1].newRow);
+    EXPECT_EQ(got[1].change, 2);
+    EXPECT_EQ(got[1].row.newRow, d.changes[2].newRow);
+}
+
+TEST(DataPacket, ValueThatItsFieldCannotHoldIsRefused)
+{
+    ResultSet r;
+    r.fields = {field("Id", FieldType::Integer)};
+    r.rows = {{QString("abc")}};
+    EXPECT_THROW(encodeResultSet(r), Error);
+    r.rows = {{qint64(1), qint64(2)}};  // more values than fields
+    EXPECT_THROW(encodeResultSet(r), Error);
+}
+
+TEST(DataPacket, BrokenPacketsGiveAClearError)
+{
+    const QByteArray good = encodeResultSet(ResultSet{allTypes(), {{qint64(1), 1.5, QString("x"), true,
+        QDateTime::currentDateTime(), QByteArray("ab")}}});
+    auto fields = [](const char* rows) {
+        return QByteArray("<DATAPACKET Version=\"1\"><METADATA><FIELDS>"
+                          "<FIELD attrname=\"Id\" fieldtype=\"integer\" WIDTH=\"0\"/>"
+                          "<FIELD attrname=\"B\" fieldtype=\"boolean\" WIDTH=\"0\"/>"
+                          "<FIELD attrname=\"P\" fieldtype=\"blob\" WIDTH=\"0\"/>"
+                          "<FIELD attrname=\"D\" fieldtype=\"datetime\" WIDTH=\"0\"/>"
+                          "</FIELDS></METADATA><ROWDATA>") + rows + "</ROWDATA></DATAPACKET>";
+    };
+    const struct {
+        const char* name;
+        QByteArray packet;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"not xml", "hello"},
+        {"truncated", good.left(good.size() / 2)},
+        {"truncated before the end tag", good.left(good.lastIndexOf("</DATAPACKET>"))},
+        {"wrong root", "<PACKET/>"},
+        {"no rowdata", "<DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>"},
+        {"unknown field type", "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"a\" fieldtype=\"money\"/>"
+                               "</FIELDS></METADATA><ROWDATA/></DATAPACKET>"},
+        {"field without name", "<DATAPACKET><METADATA><FIELDS><FIELD fieldtype=\"text\"/>"
+                               "</FIELDS></METADATA><ROWDATA/></DATAPACKET>"},
+        {"value of no field", fields("<ROW f4=\"1\"/>")},
+        {"strange attribute", fields("<ROW zz=\"1\"/>")},
+        {"integer mistyped", fields("<ROW f0=\"12a\"/>")},
+        {"integer overflow", fields("<ROW f0=\"99999999999999999999\"/>")},
+        {"boolean mistyped", fields("<ROW f1=\"yes\"/>")},
+        {"blob not base64", fields("<ROW f2=\"@@@\"/>")},
+        {"date mistyped", fields("<ROW f3=\"yesterday\"/>")},
+        {"text inside a row", fields("<ROW f0=\"1\">x</ROW>")},
+        {"row state in a result set", fields("<ROW RowState=\"inserted\" f0=\"1\"/>")},
+        {"foreign element", fields("<ROW/><TABLE/>")},
+        {"content after the end", good + "<ROW/>"},
+        {"entity declarations", "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaa\">]>"
+                                "<DATAPACKET><METADATA><FIELDS/></METADATA><ROWDATA/></DATAPACKET>"},
+        {"oversized", QByteArray(MaxDataPacketSize + 1, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            decodeResultSet(c.packet);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.className(), "EDBClient");
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+    }
+}
+
+TEST(DataPacket, BrokenDeltasGiveAClearError)
+{
+    const QByteArray head = "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"Id\" fieldtype=\"integer\"/>"
+                            "</FIELDS></METADATA><ROWDATA>";
+    const QByteArray tail = "</ROWDATA></DATAPACKET>";
+    for (const char* rows : {"<ROW f0=\"1\"/>", "<ROW RowState=\"original\" f0=\"1\"/>",
+                             "<ROW RowState=\"original\" f0=\"1\"/><ROW RowState=\"deleted\" f0=\"1\"/>",
+                             "<ROW RowState=\"gone\" f0=\"1\"/>"}) {
+        SCOPED_TRACE(rows);
+        EXPECT_THROW(decodeDelta(head + rows + tail), Error);
+    }
+    // an error packet needs the index of the change
+    EXPECT_THROW(decodeUpdateErrors(head + "<ROW RowState=\"inserted\" f0=\"1\"/>" + tail), Error);
+}
