@@ -8,9 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
-
-#include <sys/stat.h>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -24,7 +22,7 @@ const char* const kBaseTables[] = {
     "Id_User int NULL, Urgent bit NULL, CONSTRAINT PK_Request PRIMARY KEY (Id_Request))",
 
     "CREATE TABLE Request_Status (Id_Req_Status int NOT NULL, Id_Request int NULL, Id_Status int NULL, "
-    "Status_dt datetime NULL, Comments memo NULL, Id_UserStatus int NULL, UserNameKX varchar(255) NULL, "
+    "Status_dt datetime NULL, Comments longtext NULL, Id_UserStatus int NULL, UserNameKX varchar(255) NULL, "
     "CONSTRAINT PK_Request_Status PRIMARY KEY (Id_Req_Status))",
 
     "CREATE TABLE Status (Id_Status int NOT NULL, Description nvarchar(90) NULL, "
@@ -88,23 +86,6 @@ const char* const kStatusTexts[] = {
     "OT CERRADA. LA SOLICITUD NO FUE REALIZADA PERO CONTINUA REGISTRADA EN EL KX SIN OT",
 };
 
-// Read without changing it (umask() would change it for every thread meanwhile).
-mode_t processUmask()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(value);
-            }
-        }
-    }
-    return 022;
-}
-
 void createSchema(ado::Connection& cn, const QString& adminPassword)
 {
     cn.beginTrans();
@@ -154,32 +135,40 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
 
     // Built under a temporary name beside the target and moved into place only when
     // complete, so that no half-made database is ever seen under the real name.
-    QTemporaryFile work(QDir(folder.filePath()).filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!work.open()) {
-        MsgError = tr("No se puede escribir en la carpeta: %1 (%2)").arg(folder.filePath(), work.errorString());
-        return false;
-    }
-    work.close();
+    QString work;
+    do {
+        work = QDir(folder.filePath()).filePath(
+            QStringLiteral(".%1.new-%2").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    } while (QFileInfo::exists(work));
+    const auto discard = [&work] {
+        QFile::remove(work + QStringLiteral("-journal"));
+        QFile::remove(work);
+    };
 
     try {
-        ado::Connection cn(QStringLiteral("Provider=%1;Data Source=%2;")
-                               .arg(JetProvider, ConnectionStringValue(work.fileName())));
+        ado::createJetDatabase(work);
+    } catch (const std::exception& e) {
+        MsgError = tr("No se puede crear el archivo en la carpeta: %1 (%2)").arg(folder.filePath(), ErrorMessage(e));
+        return false;
+    }
+    try {
+        ado::Connection cn(QStringLiteral("Provider=%1;Data Source=%2;").arg(JetProvider, ado::quoteConnectionValue(work)));
         cn.open();
         createSchema(cn, AdminPassword);
         cn.close();
     } catch (const std::exception& e) {
         MsgError = ErrorMessage(e) + QStringLiteral(" Class.") + ErrorClassName(e);
+        discard();
         return false;
     }
 
-    // A shared database: the usual permissions of a new file, not the temporary file's 0600.
-    ::chmod(QFile::encodeName(work.fileName()).constData(), 0666 & ~processUmask());
     // QFile::rename never replaces an existing file.
-    if (!work.rename(FileName)) {
+    QFile made(work);
+    if (!made.rename(FileName)) {
         MsgError = QFileInfo::exists(FileName) ? tr("Ya existe el archivo: %1").arg(FileName)
-                                               : tr("No se puede crear el archivo: %1 (%2)").arg(FileName, work.errorString());
+                                               : tr("No se puede crear el archivo: %1 (%2)").arg(FileName, made.errorString());
+        discard();
         return false;
     }
-    work.setAutoRemove(false);
     return true;
 }

@@ -85,7 +85,7 @@ bool TDataBusinessSolicitudes::InicializaCN(const QString& Provider, const QStri
     dsTmp.close();
     CnSolicitud.close();
     CnSolicitud.setConnectionString(QStringLiteral("Provider=%1;User ID=Admin;Data Source=%2;")
-                                        .arg(ConnectionStringValue(Provider), ConnectionStringValue(FileName)));
+                                        .arg(ado::quoteConnectionValue(Provider), ado::quoteConnectionValue(FileName)));
     CnSolicitud.open();
     return CnSolicitud.connected();
 }

@@ -17,23 +17,6 @@
 
 TDatos* Datos = nullptr;
 
-QString ConnectionStringValue(const QString& Value)
-{
-    const bool hasDouble = Value.contains(QLatin1Char('"'));
-    const bool hasSingle = Value.contains(QLatin1Char('\''));
-    const bool needsQuotes = hasDouble || hasSingle || Value.contains(QLatin1Char(';'))
-        || (!Value.isEmpty() && (Value.front().isSpace() || Value.back().isSpace()));
-    if (!needsQuotes)
-        return Value;
-    if (!hasDouble)
-        return QLatin1Char('"') + Value + QLatin1Char('"');
-    if (!hasSingle)
-        return QLatin1Char('\'') + Value + QLatin1Char('\'');
-    QString doubled = Value;
-    doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
 QString ErrorClassName(const std::exception& E)
 {
     if (auto* adoError = dynamic_cast<const ado::Error*>(&E))
@@ -89,8 +72,8 @@ QString TDatos::BuildConnectionString(TConnectionParams Params)
     if (Params.Provider != JetProvider || !DatabaseExists(Params.DataSource))
         return QString();
     return QStringLiteral("Provider=%1;User ID=%2;Data Source=%3;Jet OLEDB:Database Password=%4;")
-        .arg(ConnectionStringValue(Params.Provider), ConnectionStringValue(Params.UserID),
-             ConnectionStringValue(Params.DataSource), ConnectionStringValue(Params.Password));
+        .arg(ado::quoteConnectionValue(Params.Provider), ado::quoteConnectionValue(Params.UserID),
+             ado::quoteConnectionValue(Params.DataSource), ado::quoteConnectionValue(Params.Password));
 }
 
 bool TDatos::OpenConnection(ado::Connection& Connection, TConnectionParams Params)

@@ -18,9 +18,11 @@ struct TConnectionParams {
     QString Catalog;  // not used by the Jet form of the string
 };
 
-// `Value` written so that a connection-string parser reads it back unchanged:
-// quoted as OLE DB does when it holds ';', quotes or outer blanks.
-QString ConnectionStringValue(const QString& Value);
+// A value for a connection string that cannot change the string's meaning.
+inline QString ConnectionStringValue(const QString& Value)
+{
+    return ado::quoteConnectionValue(Value);
+}
 
 // The class name that the error log and error texts show for an exception.
 QString ErrorClassName(const std::exception& E);

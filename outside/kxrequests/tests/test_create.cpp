@@ -35,7 +35,7 @@ ToolRun kxrequests(const QStringList& args, const QByteArray& input = {})
 
 QString adminPassword(const QString& file)
 {
-    ado::Connection cn(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ConnectionStringValue(file)));
+    ado::Connection cn(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ado::quoteConnectionValue(file)));
     cn.open();
     return cn.query(QStringLiteral("SELECT Password FROM Users WHERE Id_User = 1 AND Administrator = -1"))
         .rows.value(0).value(0).toString();
@@ -104,13 +104,16 @@ TEST_F(CreateToolTest, RefusesAMissingFolderOrPassword)
 
 TEST_F(CreateToolTest, RefusesAFolderThatCannotBeWritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes any folder";
-    QDir(dir.path()).mkdir(QStringLiteral("ro"));
-    const QString ro = dir.filePath(QStringLiteral("ro"));
-    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root writes any folder whatever its mode; /proc refuses new files even to root.
+    QString ro = QStringLiteral("/proc");
+    if (::geteuid() != 0) {
+        QDir(dir.path()).mkdir(QStringLiteral("ro"));
+        ro = dir.filePath(QStringLiteral("ro"));
+        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     const ToolRun r = kxrequests({"create", ro, "--admin-password", "x"});
     QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_NE(r.exitCode, 0);
+    EXPECT_FALSE(r.err.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ro + QStringLiteral("/Requests.mdb")));
 }

@@ -57,25 +57,20 @@ TEST_F(TDatosTest, BuildConnectionStringOnlyForJetAndAnExistingFile)
                              "Jet OLEDB:Database Password=pw;").arg(dbFile));
 }
 
-TEST_F(TDatosTest, ConnectionStringValuesCannotChangeItsMeaning)
+TEST_F(TDatosTest, FileNamesAndPasswordsCannotChangeTheConnectionString)
 {
-    const QString values[] = {
-        QStringLiteral("plain"),
-        QStringLiteral("a;Provider=Other"),
-        QStringLiteral("it's"),
-        QStringLiteral("say \"hi\";x"),
-        QStringLiteral("both ' and \" ;"),
-        QStringLiteral(" padded "),
-        QString(),
-    };
-    for (const QString& v : values) {
-        const QString text = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Jet OLEDB:Database Password=%2;")
-                                 .arg(ConnectionStringValue(v), ConnectionStringValue(QStringLiteral("p")));
-        const ado::ConnectionString cs = ado::ConnectionString::parse(text);
-        EXPECT_EQ(cs.value(QStringLiteral("Data Source")), v) << text.toStdString();
-        EXPECT_EQ(cs.value(QStringLiteral("Provider")), QStringLiteral("Microsoft.Jet.OLEDB.4.0")) << text.toStdString();
-        EXPECT_EQ(cs.value(QStringLiteral("Jet OLEDB:Database Password")), QStringLiteral("p")) << text.toStdString();
-    }
+    const QString file = dir.filePath(QStringLiteral("a;Provider=Other;it's \"x\" .mdb"));
+    makeDatabase(file);
+    TConnectionParams p = jetParams(file);
+    p.Password = QStringLiteral(" p;Data Source=/etc/passwd");
+    const ado::ConnectionString cs = ado::ConnectionString::parse(datos->BuildConnectionString(p));
+    EXPECT_EQ(cs.value(QStringLiteral("Provider")), QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
+    EXPECT_EQ(cs.value(QStringLiteral("Data Source")), file);
+    EXPECT_EQ(cs.value(QStringLiteral("Jet OLEDB:Database Password")), p.Password);
+
+    ado::Connection cn;
+    ASSERT_TRUE(datos->OpenConnection(cn, p));
+    EXPECT_EQ(cn.query(QStringLiteral("SELECT Count(*) FROM Status")).rows.first().value(0).toInt(), 12);
 }
 
 TEST_F(TDatosTest, OpenConnectionOpensAndReopens)
