@@ -252,7 +252,8 @@ TEST_F(UpgradeFixture, ViewsGiveTheirRows)
         EXPECT_TRUE(r.value(0).isNull());
         EXPECT_TRUE(r.value(1).isNull());
     }
-    EXPECT_EQ(cuenta("viewRequests", "Id_Request = 1"), 15);  // 5 user rows x 3 status languages
+    // No join matches languages: 5 requester rows x 5 status-user rows x 3 status languages.
+    EXPECT_EQ(cuenta("viewRequests", "Id_Request = 1"), 75);
 
     // viewKXRequestStatus: the status user once per language row, per status language.
     EXPECT_EQ(cuenta("viewKXRequestStatus", "Id_Req_Status = 10"), 15);
