@@ -14,7 +14,7 @@ const char* const kHistMovil =
 
 }  // namespace
 
-// Users 1 and 2; e-mail history 1 and 2 of user 2, 3 of user 1; mobile history of user 2;
+// Users 1, 2 and 3 (3 without history); e-mail history 1 and 2 of user 2, 3 of user 1; mobile history of user 2;
 // one request of user 2. HistMovil only when asked.
 class DataBusinessTest : public DataFixture {
 protected:
@@ -27,6 +27,7 @@ protected:
             cn->execute(QStringLiteral("INSERT INTO HistMovil (Id_HistMovil, Id_User, Movil) VALUES (1, 2, '555')"));
         }
         cn->execute(QStringLiteral("INSERT INTO Users (Id_User, UserName) VALUES (2, 'Ana')"));
+        cn->execute(QStringLiteral("INSERT INTO Users (Id_User, UserName) VALUES (3, 'Sin historia')"));
         cn->execute(QStringLiteral("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (1, 2, 'b@x.org')"));
         cn->execute(QStringLiteral("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (2, 2, 'a@x.org')"));
         cn->execute(QStringLiteral("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (3, 1, 'c@x.org')"));
@@ -66,7 +67,7 @@ TEST_F(DataBusinessTest, SelectUsersKeepsTheCallersConnection)
     ado::DataSet ds;
     ds.setConnection(&datos->CnSolicitud);
     ASSERT_TRUE(business.SelectUsers(ds, QString(), QStringLiteral(" ORDER BY Id_User DESC ")));
-    EXPECT_EQ(ds.asInteger(QStringLiteral("Id_User")), 2);
+    EXPECT_EQ(ds.asInteger(QStringLiteral("Id_User")), 3);
 
     ado::DataSet unbound;  // falls back to the closed AdoCn
     EXPECT_THROW(business.SelectUsers(unbound, QString(), QString()), ado::Error);
@@ -91,9 +92,11 @@ TEST_F(DataBusinessTest, DeleteUserRemovesHistoryAndUser)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users WHERE Id_User = 2")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM HistEmail")), 1);  // user 1's row stays
 
-    EXPECT_TRUE(business.DeleteUser(1));  // user without mobile history
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users")), 0);
+    EXPECT_TRUE(business.DeleteUser(3));  // no history rows: the history deletes find nothing
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users WHERE Id_User = 3")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM HistEmail")), 1);
     EXPECT_TRUE(business.DeleteUser(7));  // nobody: every statement runs, nothing goes
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users")), 1);
 }
 
 TEST_F(DataBusinessTest, DeleteUserStopsAtTheFirstFailureWithoutUndoing)
