@@ -120,6 +120,8 @@ void planColumn(QStringView sql, const QVector<Token>& toks, int b, int e, QVect
 
 QString applyEdits(const QString& sql, QVector<Edit> edits)
 {
+    // Back to front; of two edits at one place the one planned first ends up first.
+    std::reverse(edits.begin(), edits.end());
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos > b.pos; });
     QString out = sql;
     for (const Edit& e : edits)

@@ -7,6 +7,10 @@
 
 #include <QTemporaryDir>
 
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace adotest {
 
 inline QString jetConnectionString(const QString& file)
