@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 

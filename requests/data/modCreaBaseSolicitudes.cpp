@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CreateRequestsDatabase", text);
-}
-
 const char* const kBaseTables[] = {
     "CREATE TABLE Request (Id_Request int NOT NULL, Description varchar(255) NULL, Id_Req_Status int NULL, "
     "Id_User int NULL, Urgent bit NULL, CONSTRAINT PK_Request PRIMARY KEY (Id_Request))",
@@ -116,20 +111,20 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
     MsgError.clear();
     const QFileInfo target(FileName);
     if (FileName.isEmpty()) {
-        MsgError = tr("Falta el nombre del archivo de la base de datos.");
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "Falta el nombre del archivo de la base de datos.");
         return false;
     }
     if (target.exists() || target.isSymLink()) {
-        MsgError = tr("Ya existe el archivo: %1").arg(FileName);
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "Ya existe el archivo: %1").arg(FileName);
         return false;
     }
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir()) {
-        MsgError = tr("No existe la carpeta: %1").arg(folder.filePath());
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "No existe la carpeta: %1").arg(folder.filePath());
         return false;
     }
     if (AdminPassword.isEmpty() || AdminPassword.size() > 10) {
-        MsgError = tr("La contraseña del administrador debe tener entre 1 y 10 caracteres.");
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "La contraseña del administrador debe tener entre 1 y 10 caracteres.");
         return false;
     }
 
@@ -148,7 +143,7 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
     try {
         ado::createJetDatabase(work);
     } catch (const std::exception& e) {
-        MsgError = tr("No se puede crear el archivo en la carpeta: %1 (%2)").arg(folder.filePath(), ErrorMessage(e));
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "No se puede crear el archivo en la carpeta: %1 (%2)").arg(folder.filePath(), ErrorMessage(e));
         return false;
     }
     try {
@@ -165,8 +160,8 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
     // QFile::rename never replaces an existing file.
     QFile made(work);
     if (!made.rename(FileName)) {
-        MsgError = QFileInfo::exists(FileName) ? tr("Ya existe el archivo: %1").arg(FileName)
-                                               : tr("No se puede crear el archivo: %1 (%2)").arg(FileName, made.errorString());
+        MsgError = QFileInfo::exists(FileName) ? QCoreApplication::translate("CreateRequestsDatabase", "Ya existe el archivo: %1").arg(FileName)
+                                               : QCoreApplication::translate("CreateRequestsDatabase", "No se puede crear el archivo: %1 (%2)").arg(FileName, made.errorString());
         discard();
         return false;
     }
