@@ -45,6 +45,8 @@ TDatos::TDatos(QObject* owner)
 TDatos::~TDatos()
 {
     DataModuleDestroy();
+    if (Datos == this)
+        Datos = nullptr;
 }
 
 void TDatos::DataModuleCreate()
