@@ -1,0 +1,6 @@
+# requests_soap: TDataBusinessSOAP over the client proxy (included by CMakeLists.txt when
+# the client dataset, settings and dialogs libraries are part of the build).
+add_library(requests_soap STATIC modDataBusinessSOAP.h modDataBusinessSOAP.cpp)
+target_include_directories(requests_soap PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(requests_soap PUBLIC kxclientds requests_soapclient Qt6::Core
+  PRIVATE requests_settings requests_dialogs kxsettings)

@@ -1,0 +1,407 @@
+#include "modDataBusinessSOAP.h"
+
+#include "DataPacket.h"
+#include "SoapTypes.h"
+#include "modPublicDialogs.h"
+#include "modPublicModule.h"
+#include "ProfileFile.h"
+
+#include "soapH.h"
+#include "soapIAppServerSOAPProxy.h"
+#include "soapIsoapdmKX9Proxy.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QThread>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+std::function<void(const QString&)> ProgressShow;
+std::function<void()> ProgressHide;
+
+void ShowProgress(const QString& Text)
+{
+    if (ProgressShow)
+        ProgressShow(Text);
+}
+
+void HideProgress()
+{
+    if (ProgressHide)
+        ProgressHide();
+}
+
+const QString TransportErrorClass = QStringLiteral("ESOAPHTTPException");
+const QString FaultErrorClass = QStringLiteral("ERemotableException");
+
+// Room for the largest data packet in base64 plus the envelope.
+constexpr ULONG64 MaxMessageSize = ULONG64(ado::MaxDataPacketSize) / 3 * 4 + 1024 * 1024;
+
+void Configure(struct soap* Soap)
+{
+    soap_set_mode(Soap, SOAP_C_UTFSTRING | SOAP_IO_KEEPALIVE);
+    Soap->connect_timeout = 15;
+    Soap->send_timeout = 120;
+    Soap->recv_timeout = 120;
+    Soap->recv_maxlength = MaxMessageSize;
+}
+
+[[noreturn]] void RaiseSoapError(struct soap* Soap)
+{
+    const int Code = Soap->error;
+    const char* Fault = soap_fault_string(Soap);
+    QString Message = Fault && *Fault ? QString::fromUtf8(Fault) : QString();
+    const bool IsFault = Code == SOAP_FAULT || Code == SOAP_CLI_FAULT || Code == SOAP_SVR_FAULT;
+    if (Message.isEmpty()) {
+        if (Code >= 100 && Code < 600)
+            Message = QStringLiteral("HTTP error %1").arg(Code);
+        else
+            Message = QStringLiteral("SOAP error %1").arg(Code);
+    }
+    soap_closesock(Soap);
+    throw ado::Error(IsFault ? FaultErrorClass : TransportErrorClass, Message);
+}
+
+// Frees what a call allocated in the context, whatever way the call ends.
+struct CallScope {
+    struct soap* Soap;
+    ~CallScope()
+    {
+        soap_destroy(Soap);
+        soap_end(Soap);
+    }
+};
+
+// Blanks and control characters off both ends.
+QString TrimBlanks(const QString& Text)
+{
+    qsizetype Begin = 0, End = Text.size();
+    while (Begin < End && Text[Begin].unicode() <= 0x20)
+        ++Begin;
+    while (End > Begin && Text[End - 1].unicode() <= 0x20)
+        --End;
+    return Text.mid(Begin, End - Begin);
+}
+
+std::string Std(const QString& Text) { return Text.toStdString(); }
+
+// HTTP GET of a document; raises like a call.
+QByteArray FetchDocument(struct soap* Soap, const QString& Url)
+{
+    const std::string Address = Std(Url);
+    if (soap_GET(Soap, Address.c_str(), nullptr))
+        RaiseSoapError(Soap);
+    size_t Length = 0;
+    const char* Body = soap_http_get_body(Soap, &Length);
+    if (!Body || soap_end_recv(Soap))
+        RaiseSoapError(Soap);
+    QByteArray Document(Body, qsizetype(Length));
+    soap_closesock(Soap);
+    return Document;
+}
+
+}  // namespace
+
+void SetSOAPProgressHandlers(std::function<void(const QString&)> Show, std::function<void()> Hide)
+{
+    ProgressShow = std::move(Show);
+    ProgressHide = std::move(Hide);
+}
+
+void RegisterSoapAccessCheck()
+{
+    SetSoapAccessCheck([]() -> bool {
+        try {
+            TDataBusinessSOAP Access(TSOAPProgram::Requsers);
+            if (!Access.Connect())
+                return false;
+            Access.UnInitialize(false);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    });
+}
+
+QString kxsoap::PortAddress(const QByteArray& Wsdl, const QString& Service, const QString& Port)
+{
+    QXmlStreamReader Xml(Wsdl);
+    int Depth = 0, ServiceDepth = -1, PortDepth = -1;
+    while (!Xml.atEnd()) {
+        const auto Token = Xml.readNext();
+        if (Token == QXmlStreamReader::StartElement) {
+            ++Depth;
+            const QStringView Name = Xml.name();
+            const QStringView Ns = Xml.namespaceUri();
+            const bool Wsdl11 = Ns == u"http://schemas.xmlsoap.org/wsdl/";
+            if (ServiceDepth < 0 && Wsdl11 && Name == u"service" && Xml.attributes().value(QLatin1String("name")) == Service)
+                ServiceDepth = Depth;
+            else if (ServiceDepth > 0 && PortDepth < 0 && Wsdl11 && Name == u"port"
+                     && Xml.attributes().value(QLatin1String("name")) == Port)
+                PortDepth = Depth;
+            else if (PortDepth > 0 && Name == u"address"
+                     && (Ns == u"http://schemas.xmlsoap.org/wsdl/soap/" || Ns == u"http://schemas.xmlsoap.org/wsdl/soap12/"))
+                return Xml.attributes().value(QLatin1String("location")).toString().trimmed();
+        } else if (Token == QXmlStreamReader::EndElement) {
+            if (Depth == PortDepth)
+                PortDepth = -1;
+            if (Depth == ServiceDepth)
+                ServiceDepth = -1;
+            --Depth;
+        }
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- TSOAPDataConnection
+
+TSOAPDataConnection::TSOAPDataConnection() : Proxy_(std::make_unique<IAppServerSOAPProxy>())
+{
+    Configure(Proxy_->soap);
+}
+
+TSOAPDataConnection::~TSOAPDataConnection() = default;
+
+bool TSOAPDataConnection::Connected() const { return soap_valid_socket(Proxy_->soap->socket); }
+
+void TSOAPDataConnection::Close() { soap_closesock(Proxy_->soap); }
+
+ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, const QString& commandText)
+{
+    if (URL_.isEmpty())
+        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP dataset connection has no address."));
+    CallScope Scope{Proxy_->soap};
+    const std::string Url = Std(URL_);
+    as__AS_USCOREGetRecordsResponse Response;
+    if (Proxy_->AS_USCOREGetRecords(Url.c_str(), nullptr, Std(providerName), Std(commandText), Response))
+        RaiseSoapError(Proxy_->soap);
+    return ado::decodeResultSet(kxsoap::fromBinary(Response.Data));
+}
+
+ado::ApplyResult TSOAPDataConnection::applyUpdates(const QString& providerName, const ado::Delta& delta, int maxErrors)
+{
+    if (URL_.isEmpty())
+        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP dataset connection has no address."));
+    CallScope Scope{Proxy_->soap};
+    const std::string Url = Std(URL_);
+    const xsd__base64Binary Packet = kxsoap::toBinary(Proxy_->soap, ado::encodeDelta(delta));
+    as__AS_USCOREApplyUpdatesResponse Response;
+    if (Proxy_->AS_USCOREApplyUpdates(Url.c_str(), nullptr, Std(providerName), Packet, maxErrors, Response))
+        RaiseSoapError(Proxy_->soap);
+    ado::ApplyResult Result;
+    const QByteArray Errors = kxsoap::fromBinary(Response.Errors);
+    if (!Errors.isEmpty())
+        Result.errors = ado::decodeUpdateErrors(Errors);
+    Result.errorCount = qMax(Response.ErrorCount, int(Result.errors.size()));
+    return Result;
+}
+
+// ---------------------------------------------------------------- TDataBusinessSOAP
+
+TDataBusinessSOAP::TDataBusinessSOAP(TSOAPProgram Program, QObject* Owner, QString PathAplicacion)
+    : QObject(Owner), Program_(Program), PathAplicacion_(std::move(PathAplicacion))
+{
+}
+
+TDataBusinessSOAP::~TDataBusinessSOAP() = default;
+
+void TDataBusinessSOAP::ReadConfig()
+{
+    const QString Folder = PathAplicacion_.isEmpty() ? cfgGenKX9.PathAplicacion : PathAplicacion_;
+    const kx::ProfileFile Ini(AddPathDelimiter(Folder) + RequestsConfigFile);
+    fCustomURL = Ini.readString(QStringLiteral("DATABASE"), QStringLiteral("Path"));
+    fWSDLAddr = Ini.readString(QStringLiteral("SOAPINTERFACE"), QStringLiteral("WSDLADDR"));
+    fSOAPURL = Ini.readString(QStringLiteral("SOAPSERVER"), QStringLiteral("SOAPURL"));
+    fServiceGUID = Ini.readString(QStringLiteral("GENERAL"), QStringLiteral("ServiceGUID"));
+}
+
+void TDataBusinessSOAP::CreateRIO()
+{
+    fsoapdmKX9.reset();
+    Endpoint_.clear();
+    auto Proxy = std::make_unique<IsoapdmKX9Proxy>();
+    Configure(Proxy->soap);
+    fsoapdmKX9 = std::move(Proxy);
+}
+
+// The bound interface; the first use after CreateRIO fetches the WSDL and takes the
+// address of service "IsoapdmKX9service", port "IsoapdmKX9Port".
+IsoapdmKX9Proxy& TDataBusinessSOAP::Service()
+{
+    if (!fsoapdmKX9)
+        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP interface is not bound."));
+    if (Endpoint_.isEmpty()) {
+        if (fWSDLAddr.isEmpty())
+            throw ado::Error(TransportErrorClass, QStringLiteral("No WSDL address is configured."));
+        const QByteArray Wsdl = FetchDocument(fsoapdmKX9->soap, fWSDLAddr);
+        const QString Address = kxsoap::PortAddress(Wsdl, QStringLiteral("IsoapdmKX9service"),
+                                                    QStringLiteral("IsoapdmKX9Port"));
+        const QUrl Url(Address, QUrl::StrictMode);
+        if (!Url.isValid() || (Url.scheme() != u"http" && Url.scheme() != u"https") || Url.host().isEmpty())
+            throw ado::Error(TransportErrorClass,
+                             QStringLiteral("The WSDL at %1 names no address for IsoapdmKX9Port.").arg(fWSDLAddr));
+        Endpoint_ = Address;
+    }
+    return *fsoapdmKX9;
+}
+
+bool TDataBusinessSOAP::Connect()
+{
+    ReadConfig();
+    CreateRIO();
+    try {
+        IsoapdmKX9Proxy& Proxy = Service();
+        CallScope Scope{Proxy.soap};
+        const std::string Url = Std(Endpoint_);
+        std::string Guid;
+        if (Proxy.ServiceGUID(Url.c_str(), nullptr, Guid))
+            RaiseSoapError(Proxy.soap);
+        if (QString::fromStdString(Guid) != fServiceGUID)
+            return false;
+        SOAPDataConnection.SetURL(fSOAPURL);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TDataBusinessSOAP::Initialize()
+{
+    if (Program_ == TSOAPProgram::Requsers)
+        ShowProgress(tr("Inicializando interfaz..."));
+    const bool Result = Connect();
+    if (!Result)
+        ShowMessageDialog(QCoreApplication::instance(),
+                          tr("Ocurrió un error al intentar conectar con el servicio web."), 1);
+    if (Program_ == TSOAPProgram::Requsers)
+        HideProgress();
+    return Result;
+}
+
+void TDataBusinessSOAP::UnInitialize(bool ShowMsg)
+{
+    if (Program_ != TSOAPProgram::Requsers)
+        return;
+    if (ShowMsg)
+        ShowProgress(tr("Desinicializando la interfaz..."));
+    QThread::msleep(500);
+    HideProgress();
+}
+
+bool TDataBusinessSOAP::UpdateDB_Structure()
+{
+    if (Program_ == TSOAPProgram::Requsers)
+        ShowProgress(tr("Actualizando la base de datos de Solicitudes..."));
+    IsoapdmKX9Proxy& Proxy = Service();
+    bool Result = false;
+    {
+        CallScope Scope{Proxy.soap};
+        const std::string Url = Std(Endpoint_);
+        if (Proxy.UpdateDB_USCOREStructure(Url.c_str(), nullptr, Result))
+            RaiseSoapError(Proxy.soap);  // a shown progress window stays until the next hide
+    }
+    if (Program_ == TSOAPProgram::Requsers)
+        HideProgress();
+    if (Program_ == TSOAPProgram::Reqmobile)
+        SOAPDataConnection.Close();
+    return Result;
+}
+
+void TDataBusinessSOAP::CloseClientDataSet(ado::ClientDataSet& DataSet)
+{
+    if (DataSet.active())
+        DataSet.close();  // drops the local rows; nothing is sent
+}
+
+bool TDataBusinessSOAP::OpenClientDataSet(ado::ClientDataSet& DataSet, const QString& SQL)
+{
+    try {
+        DataSet.setCommandText(SQL);
+        DataSet.open();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TDataBusinessSOAP::Select(ado::ClientDataSet& DataSet, const char* Head, const QString& Where,
+                               const QString& Order, const QString& Progress)
+{
+    if (!Progress.isEmpty())
+        ShowProgress(Progress);
+    CloseClientDataSet(DataSet);
+    const bool Result = OpenClientDataSet(DataSet, QLatin1String(Head) + Where + Order);
+    if (!Progress.isEmpty())
+        HideProgress();
+    SOAPDataConnection.Close();
+    return Result;
+}
+
+bool TDataBusinessSOAP::SelectHistEmail(ado::ClientDataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return Select(DataSet, "SELECT * FROM HistEmail ", Where, Order, {});
+}
+
+bool TDataBusinessSOAP::SelectRequest(ado::ClientDataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return Select(DataSet, "SELECT * FROM Request ", Where, Order, {});
+}
+
+bool TDataBusinessSOAP::SelectUsers(ado::ClientDataSet& DataSet, const QString& Where, const QString& Order)
+{
+    return Select(DataSet, "SELECT * FROM Users ", Where, Order, tr("Listando los usuarios..."));
+}
+
+bool TDataBusinessSOAP::DeleteHistEmail(const QString& Where)
+{
+    IsoapdmKX9Proxy& Proxy = Service();
+    CallScope Scope{Proxy.soap};
+    const std::string Url = Std(Endpoint_);
+    bool Result = false;
+    if (Proxy.DeleteHistEmail(Url.c_str(), nullptr, Std(Where), Result))
+        RaiseSoapError(Proxy.soap);
+    return Result;
+}
+
+bool TDataBusinessSOAP::DeleteUser(qint32 IdUser)
+{
+    IsoapdmKX9Proxy& Proxy = Service();
+    CallScope Scope{Proxy.soap};
+    const std::string Url = Std(Endpoint_);
+    bool Result = false;
+    if (Proxy.DeleteUser(Url.c_str(), nullptr, IdUser, Result))
+        RaiseSoapError(Proxy.soap);
+    return Result;
+}
+
+bool TDataBusinessSOAP::Nueva_SOL(qint32 IdUser, const QString& Description, const QString& Solicitante,
+                                  const QString& Comentario, bool Urgent, bool RepairNotice, bool EsMovilizer,
+                                  const QDateTime& FechaHora, QIODevice* Foto1)
+{
+    struct CloseAfter {
+        TSOAPDataConnection& Connection;
+        ~CloseAfter() { Connection.Close(); }
+    } Closing{SOAPDataConnection};
+
+    QByteArray Photo;
+    if (Foto1 && Foto1->size() > 0) {
+        if (!Foto1->isOpen() && !Foto1->open(QIODevice::ReadOnly))
+            throw ado::Error(TransportErrorClass, QStringLiteral("The photo cannot be read."));
+        Foto1->seek(0);
+        Photo = Foto1->readAll();
+    }
+    const bool HayFoto = !Photo.isEmpty();
+
+    IsoapdmKX9Proxy& Proxy = Service();
+    CallScope Scope{Proxy.soap};
+    const std::string Url = Std(Endpoint_);
+    const ns__TSOAPAttachment Attachment = kxsoap::attachment(Proxy.soap, Photo, "Foto1");
+    bool Result = false;
+    if (Proxy.Nueva_USCORESOL(Url.c_str(), nullptr, IdUser, Std(TrimBlanks(Description)), Std(Solicitante),
+                              Std(Comentario), Urgent, RepairNotice, EsMovilizer, HayFoto,
+                              kxsoap::toXsdDateTime(FechaHora), Attachment, Result))
+        RaiseSoapError(Proxy.soap);
+    return Result;
+}
