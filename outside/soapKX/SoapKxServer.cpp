@@ -30,6 +30,7 @@ std::mutex logMutex;
 
 // What the log line of the current request says; one per connection.
 struct RequestLog {
+    bool get = false;  // set by httpGet
     QString operation;
     QString result;
 };
@@ -316,6 +317,8 @@ int httpGet(struct soap* s)
 {
     const QString path = requestPath(s);
     RequestLog* log = requestLog(s);
+    if (log)
+        log->get = true;
     if (!samePath(path, kWsdlPath)) {
         if (log)
             log->result = QStringLiteral("404");
@@ -443,46 +446,47 @@ void Server::serveConnection(struct soap* s, QString peer)
             if (s->keep_alive > 0 && s->max_keep_alive > 0)
                 s->keep_alive--;
             log = RequestLog();
-            if (soap_begin_serve(s)) {
-                if (s->error >= SOAP_STOP) {  // a GET served by httpGet
-                    Server::log(peer, QStringLiteral("GET ") + requestPath(s), log.operation, log.result);
+            // soap_begin_serve in steps, so the path is known before the body is read
+            soap_begin(s);
+            if (soap_begin_recv(s)) {
+                const QString request = QString::fromLatin1(log.get ? "GET " : "") + requestPath(s);
+                if (s->error >= SOAP_STOP) {  // a GET that httpGet answered
+                    Server::log(peer, request, log.operation, log.result);
                     soap_destroy(s);
                     soap_end(s);
                     continue;
                 }
-                // the client closed the connection, or a malformed / refused request
-                if (s->error != SOAP_EOF) {
-                    if (s->error == 404 || log.result == QLatin1String("404")) {
-                        Server::log(peer, QStringLiteral("GET ") + requestPath(s), QString(), QStringLiteral("404"));
-                        soap_send_empty_response(s, 404);
-                    } else {
-                        Server::log(peer, requestPath(s), QString(), QStringLiteral("error %1").arg(s->error));
-                        soap_send_fault(s);
-                    }
+                if (s->error != SOAP_EOF) {  // else the client closed the connection
+                    Server::log(peer, request, log.operation,
+                                log.result.isEmpty() ? QStringLiteral("error %1").arg(s->error) : log.result);
+                    soap_send_fault(s);
                 }
                 break;
             }
             const QString path = requestPath(s);
-            int rc;
-            if (samePath(path, kInterfacePath)) {
-                rc = interface.dispatch(s);
-            } else if (samePath(path, kProvidersPath)) {
-                rc = providers.dispatch(s);
-            } else {
-                Server::log(peer, QStringLiteral("POST ") + path, QString(), QStringLiteral("404"));
+            const QString request = QStringLiteral("POST ") + path;
+            const bool toInterface = samePath(path, kInterfacePath);
+            if (!toInterface && !samePath(path, kProvidersPath)) {
+                Server::log(peer, request, QString(), QStringLiteral("404"));
+                s->keep_alive = 0;
                 soap_send_empty_response(s, 404);
                 break;
             }
+            int rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
+            if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
+                fault(s, true, QStringLiteral("Se esperaba un mensaje SOAP"));
+            else if (!rc)
+                rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
             if (rc && s->error && s->error < SOAP_STOP) {
                 if (log.result.isEmpty())
                     log.result = QStringLiteral("fault %1").arg(s->error);
                 if (log.operation.isEmpty())
                     log.operation = QString::fromUtf8(s->tag);
-                Server::log(peer, QStringLiteral("POST ") + path, log.operation, log.result);
+                Server::log(peer, request, log.operation, log.result);
                 soap_send_fault(s);
                 break;
             }
-            Server::log(peer, QStringLiteral("POST ") + path, log.operation, log.result);
+            Server::log(peer, request, log.operation, log.result);
             soap_destroy(s);
             soap_end(s);
         } while (s->keep_alive);

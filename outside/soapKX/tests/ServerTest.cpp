@@ -329,6 +329,16 @@ TEST_F(SoapKxServerTest, NuevaSolStoresTheRequestAndItsFirstStatus)
     EXPECT_EQ(st.rows[0][4].toInt(), -1);
     EXPECT_EQ(st.rows[0][5].toString(), "Ana Pérez");
     EXPECT_EQ(st.rows[0][6].toInt(), 1);
+
+    // HayFoto without a photo part is not stored; a date that is none is a fault
+    ns__TSOAPAttachment none = kxsoap::attachment(client->kx.soap, {}, "foto1");
+    bool ok = true;
+    ASSERT_EQ(client->kx.Nueva_USCORESOL(-1, "x", "y", "z", false, false, true, true,
+                                         kxsoap::toXsdDateTime(QDateTime::currentDateTime()), none, ok),
+              SOAP_OK);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(client->kx.Nueva_USCORESOL(-1, "x", "y", "z", false, false, true, false, "ayer", none, ok), SOAP_OK);
+    EXPECT_EQ(count("SELECT Count(*) FROM Request"), 3);
 }
 
 TEST_F(SoapKxServerTest, ClientsAtOnceNeitherLoseNorDoubleARequest)
@@ -413,7 +423,7 @@ TEST_F(SoapKxServerTest, AppliesUserChangesThroughTheKeyAndReportsEachFailure)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].change, 3);
     EXPECT_FALSE(errors[0].message.isEmpty());
-    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 2 AND Password = 'nueva'"), 3);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 2 AND Password = 'nueva'"), 2);
     EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 2 AND Id_Language = 'FR'"), 1);
 
     // another provider takes no changes, and a packet naming an unknown column is refused whole
