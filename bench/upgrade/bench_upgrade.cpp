@@ -53,15 +53,18 @@ double median(std::vector<double> v)
 // The engine; fills `grabadas` with what it sent when given.
 double corridaMotor(const QString& file, std::vector<Sentencia>* grabadas)
 {
-    TDataBusinessADOActualizaSOL motor;
-    if (grabadas)
-        motor.setObservador([grabadas](const QString& sql, const QVariantList& valores, bool) {
-            grabadas->push_back({sql, valores});
-        });
-    QString msg;
     QElapsedTimer t;
     t.start();
-    const bool ok = motor.ActualizaEstructuraBD(conexion(file), msg);
+    QString msg;
+    bool ok;
+    {
+        TDataBusinessADOActualizaSOL motor;
+        if (grabadas)
+            motor.setObservador([grabadas](const QString& sql, const QVariantList& valores, bool) {
+                grabadas->push_back({sql, valores});
+            });
+        ok = motor.ActualizaEstructuraBD(conexion(file), msg);
+    }  // closing the connection counts, as sqlite3_close does below
     const double ms = t.nsecsElapsed() / 1e6;
     if (!ok) {
         std::fprintf(stderr, "engine failed: %s\n", qPrintable(msg));

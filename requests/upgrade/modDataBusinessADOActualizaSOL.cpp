@@ -197,6 +197,11 @@ bool TDataBusinessADOActualizaSOL::RegistraServicePack(const QString& clave, con
 bool TDataBusinessADOActualizaSOL::RegistraServicePackIdiomas(const QString& clave,
                                                               const DescripcionPKG& descripciones)
 {
+    // The three rows share one commit; a failed insert undoes only itself, so the
+    // rows before it stay written, as with one commit each.
+    const bool propia = !ADOCnSolicitud.inTransaction();
+    if (propia)
+        ADOCnSolicitud.beginTrans();
     bool ok = false;
     for (const DescripcionIdioma& d : descripciones) {
         ok = EjecutaComando(QStringLiteral("INSERT INTO kxservicepack (spClave, spDate, spDescription, Id_Language)"
@@ -205,6 +210,16 @@ bool TDataBusinessADOActualizaSOL::RegistraServicePackIdiomas(const QString& cla
                             {clave, hoy(), QString::fromUtf8(d.descripcion), QString::fromLatin1(d.idioma)});
         if (!ok)
             break;
+    }
+    if (propia && ADOCnSolicitud.inTransaction()) {
+        try {
+            ADOCnSolicitud.commitTrans();
+        } catch (const ado::Error& e) {
+            if (ADOCnSolicitud.inTransaction())
+                ADOCnSolicitud.rollbackTrans();
+            UltimoError = e.message() + QStringLiteral(" Class.") + e.className();
+            return false;
+        }
     }
     return ok;
 }
@@ -218,6 +233,10 @@ void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std
     ADOCnSolicitud.beginTrans();  // an error here reaches the caller
     try {
         sentencias();
+        // The record shares the package's commit, so that no crash can leave the
+        // package applied but unrecorded. A failed record insert undoes only itself
+        // and sets UltimoError; the package is committed all the same.
+        registro();
         ADOCnSolicitud.commitTrans();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ado::Error*>(&e);
@@ -232,7 +251,6 @@ void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std
         }
         return;
     }
-    registro();
 }
 
 void TDataBusinessADOActualizaSOL::AplicaColumnas(const QString& clave, const ColumnaNueva* columnas, int cuantas,
