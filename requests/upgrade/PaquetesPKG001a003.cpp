@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace {
 
 QString tr(const char* texto)
@@ -63,9 +65,7 @@ void TDataBusinessADOActualizaSOL::AplicaPKG001(const QString& clave)
                 Ejecuta(QString::fromLatin1(kCreaCountry));
                 AgregaPaises();
             }
-            for (const ColumnaNueva& c : columnas)
-                if (!ExisteCampo(QString::fromLatin1(c.tabla), QString::fromLatin1(c.campo)))
-                    Ejecuta(QString::fromLatin1(c.sentencia));
+            AgregaColumnasFaltantes(columnas, static_cast<int>(std::size(columnas)));
             Ejecuta(QStringLiteral("UPDATE Users SET SendEmail = 0, SendSMS = 0 "));
             Ejecuta(QStringLiteral("UPDATE Users SET RequestGetDays = 180 WHERE RequestGetDays > 180 "));
             Ejecuta(QStringLiteral("UPDATE Request_Status SET StatusType = 1 WHERE Id_Status <= 12 "));

@@ -253,17 +253,20 @@ void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std
     }
 }
 
+void TDataBusinessADOActualizaSOL::AgregaColumnasFaltantes(const ColumnaNueva* columnas, int cuantas)
+{
+    for (int i = 0; i < cuantas; ++i) {
+        const ColumnaNueva& c = columnas[i];
+        if (!ExisteCampo(QString::fromLatin1(c.tabla), QString::fromLatin1(c.campo)))
+            Ejecuta(QString::fromLatin1(c.sentencia));
+    }
+}
+
 void TDataBusinessADOActualizaSOL::AplicaColumnas(const QString& clave, const ColumnaNueva* columnas, int cuantas,
                                                   int paquete)
 {
     AplicaPaquete(
         clave,
-        [&] {
-            for (int i = 0; i < cuantas; ++i) {
-                const ColumnaNueva& c = columnas[i];
-                if (!ExisteCampo(QString::fromLatin1(c.tabla), QString::fromLatin1(c.campo)))
-                    Ejecuta(QString::fromLatin1(c.sentencia));
-            }
-        },
+        [&] { AgregaColumnasFaltantes(columnas, cuantas); },
         [&] { RegistraServicePackIdiomas(clave, DescripcionesPKG[paquete - 4]); });
 }

@@ -98,6 +98,8 @@ protected:
         const char* campo;
         const char* sentencia;
     };
+    // Each statement runs only when its column probe finds the column missing.
+    void AgregaColumnasFaltantes(const ColumnaNueva* columnas, int cuantas);
     void AplicaColumnas(const QString& clave, const ColumnaNueva* columnas, int cuantas, int paquete);
 
     ado::Connection ADOCnSolicitud;
