@@ -441,55 +441,60 @@ void Server::serveConnection(struct soap* s, QString peer)
         RequestLog log;
         s->user = &log;
 
-        s->keep_alive = s->max_keep_alive + 1;
-        do {
-            if (s->keep_alive > 0 && s->max_keep_alive > 0)
-                s->keep_alive--;
-            log = RequestLog();
-            // soap_begin_serve in steps, so the path is known before the body is read
-            soap_begin(s);
-            if (soap_begin_recv(s)) {
-                const QString request = QString::fromLatin1(log.get ? "GET " : "") + requestPath(s);
-                if (s->error >= SOAP_STOP) {  // a GET that httpGet answered
+        try {
+            s->keep_alive = s->max_keep_alive + 1;
+            do {
+                if (s->keep_alive > 0 && s->max_keep_alive > 0)
+                    s->keep_alive--;
+                log = RequestLog();
+                // soap_begin_serve in steps, so the path is known before the body is read
+                soap_begin(s);
+                if (soap_begin_recv(s)) {
+                    const QString request = QString::fromLatin1(log.get ? "GET " : "") + requestPath(s);
+                    if (s->error >= SOAP_STOP) {  // a GET that httpGet answered
+                        Server::log(peer, request, log.operation, log.result);
+                        soap_destroy(s);
+                        soap_end(s);
+                        continue;
+                    }
+                    if (s->error != SOAP_EOF) {  // else the client closed the connection
+                        Server::log(peer, request, log.operation,
+                                    log.result.isEmpty() ? QStringLiteral("error %1").arg(s->error) : log.result);
+                        soap_send_fault(s);
+                    }
+                    break;
+                }
+                const QString path = requestPath(s);
+                const QString request = QStringLiteral("POST ") + path;
+                const bool toInterface = samePath(path, kInterfacePath);
+                if (!toInterface && !samePath(path, kProvidersPath)) {
+                    Server::log(peer, request, QString(), QStringLiteral("404"));
+                    s->keep_alive = 0;
+                    soap_send_empty_response(s, 404);
+                    break;
+                }
+                int rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
+                if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
+                    fault(s, true, QStringLiteral("Se esperaba un mensaje SOAP"));
+                else if (!rc)
+                    rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
+                if (rc && s->error && s->error < SOAP_STOP) {
+                    if (log.result.isEmpty())
+                        log.result = QStringLiteral("fault %1").arg(s->error);
+                    if (log.operation.isEmpty())
+                        log.operation = QString::fromUtf8(s->tag);
                     Server::log(peer, request, log.operation, log.result);
-                    soap_destroy(s);
-                    soap_end(s);
-                    continue;
-                }
-                if (s->error != SOAP_EOF) {  // else the client closed the connection
-                    Server::log(peer, request, log.operation,
-                                log.result.isEmpty() ? QStringLiteral("error %1").arg(s->error) : log.result);
                     soap_send_fault(s);
+                    break;
                 }
-                break;
-            }
-            const QString path = requestPath(s);
-            const QString request = QStringLiteral("POST ") + path;
-            const bool toInterface = samePath(path, kInterfacePath);
-            if (!toInterface && !samePath(path, kProvidersPath)) {
-                Server::log(peer, request, QString(), QStringLiteral("404"));
-                s->keep_alive = 0;
-                soap_send_empty_response(s, 404);
-                break;
-            }
-            int rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
-            if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
-                fault(s, true, QStringLiteral("Se esperaba un mensaje SOAP"));
-            else if (!rc)
-                rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
-            if (rc && s->error && s->error < SOAP_STOP) {
-                if (log.result.isEmpty())
-                    log.result = QStringLiteral("fault %1").arg(s->error);
-                if (log.operation.isEmpty())
-                    log.operation = QString::fromUtf8(s->tag);
                 Server::log(peer, request, log.operation, log.result);
-                soap_send_fault(s);
-                break;
-            }
-            Server::log(peer, request, log.operation, log.result);
-            soap_destroy(s);
-            soap_end(s);
-        } while (s->keep_alive);
+                soap_destroy(s);
+                soap_end(s);
+            } while (s->keep_alive);
+        } catch (const std::exception& e) {
+            // whatever a handler let slip ends this connection, not the service
+            Server::log(peer, requestPath(s), log.operation, QStringLiteral("error: ") + QString::fromUtf8(e.what()));
+        }
 
         s->user = nullptr;
     }
