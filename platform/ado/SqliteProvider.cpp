@@ -225,6 +225,42 @@ bool onlyBlankAfter(const char* tail)
     return true;
 }
 
+// UTF-16 to UTF-8 into buf (grown as needed); returns the byte count.
+int toUtf8(const QString& s, std::string& buf)
+{
+    const qsizetype n = s.size();
+    if (buf.size() < size_t(n) * 3 + 1)
+        buf.resize(size_t(n) * 3 + 1);
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.utf16());
+    char* o = buf.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        uint32_t c = u[i];
+        if (c < 0x80) {
+            *o++ = char(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (u[++i] - 0xDC00);
+            *o++ = char(0xF0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3F));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;  // a lone surrogate
+        *o++ = char(0xE0 | (c >> 12));
+        *o++ = char(0x80 | ((c >> 6) & 0x3F));
+        *o++ = char(0x80 | (c & 0x3F));
+    }
+    return int(o - buf.data());
+}
+
 bool cacheable(const QString& sql)
 {
     int i = 0;
@@ -246,12 +282,11 @@ public:
     Statement(sqlite3_stmt* s, bool cached) : stmt(s), cached_(cached) {}
     ~Statement()
     {
-        if (cached_) {
+        // Every run binds all parameters anew, so the bindings need no clearing.
+        if (cached_)
             sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        } else {
+        else
             sqlite3_finalize(stmt);
-        }
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -330,6 +365,8 @@ void SqliteProvider::clearCache()
     for (sqlite3_stmt* s : std::as_const(cache_))
         sqlite3_finalize(s);
     cache_.clear();
+    lastSql_.clear();
+    lastStmt_ = nullptr;
 }
 
 void SqliteProvider::fail() const { raise(fromUtf8(sqlite3_errmsg(db_))); }
@@ -346,7 +383,14 @@ void SqliteProvider::exec(const char* sql)
 
 sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
 {
+    // The same text object as last time (a command run in a loop) skips the lookup.
+    if (lastStmt_ && sql.constData() == lastSql_.constData() && sql.size() == lastSql_.size()) {
+        *cached = true;
+        return lastStmt_;
+    }
     if (sqlite3_stmt* s = cache_.value(sql)) {
+        lastSql_ = sql;
+        lastStmt_ = s;
         *cached = true;
         return s;
     }
@@ -368,6 +412,8 @@ sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
         if (cache_.size() >= kCacheLimit)
             clearCache();
         cache_.insert(sql, stmt);
+        lastSql_ = sql;
+        lastStmt_ = stmt;
     }
     *cached = keep;
     return stmt;
@@ -380,6 +426,9 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
         raise(QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
                   .arg(expected)
                   .arg(params.size()));
+    // Sized before any binding: text bound from a buffer must not move afterwards.
+    if (scratch_.size() < size_t(params.size()))
+        scratch_.resize(params.size());
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         const int at = i + 1;
@@ -411,10 +460,14 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
             break;
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
-            if (s.isNull())
+            if (s.isNull()) {
                 rc = sqlite3_bind_null(stmt, at);
-            else  // params outlive the step; the bindings are cleared before they go
-                rc = sqlite3_bind_text16(stmt, at, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_STATIC);
+                break;
+            }
+            // UTF-8 in a buffer kept per parameter: no allocation and no conversion inside SQLite.
+            std::string& buf = scratch_[i];
+            const int n = toUtf8(s, buf);
+            rc = sqlite3_bind_text(stmt, at, buf.data(), n, SQLITE_STATIC);
             break;
         }
         case QMetaType::QByteArray: {

@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <string>
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -42,6 +45,9 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     QHash<QString, sqlite3_stmt*> cache_;
+    QString lastSql_;  // shares its text with the caller's string while that lives
+    sqlite3_stmt* lastStmt_ = nullptr;
+    std::vector<std::string> scratch_;  // UTF-8 of text parameters, one per position
 };
 
 }  // namespace ado
