@@ -60,7 +60,7 @@ void Configure(struct soap* Soap)
         else
             Message = QStringLiteral("SOAP error %1").arg(Code);
     }
-    soap_closesock(Soap);
+    soap_force_closesock(Soap);
     throw ado::Error(IsFault ? FaultErrorClass : TransportErrorClass, Message);
 }
 
@@ -91,7 +91,7 @@ std::string Std(const QString& Text) { return Text.toStdString(); }
 QByteArray FetchDocument(struct soap* Soap, const QString& Url)
 {
     const std::string Address = Std(Url);
-    if (soap_GET(Soap, Address.c_str(), nullptr))
+    if (soap_GET(Soap, Address.c_str(), nullptr) || soap_begin_recv(Soap))
         RaiseSoapError(Soap);
     size_t Length = 0;
     const char* Body = soap_http_get_body(Soap, &Length);
@@ -166,7 +166,7 @@ TSOAPDataConnection::~TSOAPDataConnection() = default;
 
 bool TSOAPDataConnection::Connected() const { return soap_valid_socket(Proxy_->soap->socket); }
 
-void TSOAPDataConnection::Close() { soap_closesock(Proxy_->soap); }
+void TSOAPDataConnection::Close() { soap_force_closesock(Proxy_->soap); }
 
 ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, const QString& commandText)
 {

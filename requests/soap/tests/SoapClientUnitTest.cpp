@@ -1,0 +1,139 @@
+// The SOAP access object where no service is needed: binding by the WSDL's names,
+// the wire form of date-times, and every way Connect can fail.
+#include "RecordingPresenter.h"
+#include "SoapTypes.h"
+#include "SoapWsdl.h"
+#include "modDataBusinessSOAP.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <ctime>
+
+TEST(SoapWsdl, BindsServiceAndPortByName)
+{
+    const QByteArray Wsdl = kxsoap::IsoapdmKX9Wsdl("http://10.0.0.5:8080/soapKX.exe/soap/IsoapdmKX9?a=1&b=2");
+    EXPECT_EQ(kxsoap::PortAddress(Wsdl, "IsoapdmKX9service", "IsoapdmKX9Port"),
+              "http://10.0.0.5:8080/soapKX.exe/soap/IsoapdmKX9?a=1&b=2");
+    EXPECT_EQ(kxsoap::PortAddress(Wsdl, "IsoapdmKX9", "IsoapdmKX9Port"), "");
+    EXPECT_EQ(kxsoap::PortAddress(Wsdl, "IsoapdmKX9service", "isoapdmkx9port"), "");
+    EXPECT_EQ(kxsoap::PortAddress("not a wsdl", "IsoapdmKX9service", "IsoapdmKX9Port"), "");
+
+    // a port of that name under another service does not count
+    const QByteArray Other = R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/"
+        xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">
+      <service name="Elsewhere"><port name="IsoapdmKX9Port"><soap:address location="http://evil/"/></port></service>
+      <service name="IsoapdmKX9service"><port name="Other"><soap:address location="http://other/"/></port>
+        <port name="IsoapdmKX9Port"><soap:address location="http://good/x"/></port></service>
+    </definitions>)";
+    EXPECT_EQ(kxsoap::PortAddress(Other, "IsoapdmKX9service", "IsoapdmKX9Port"), "http://good/x");
+}
+
+TEST(SoapTypes, DateTimesTravelWithTheLocalOffset)
+{
+    setenv("TZ", "America/Bogota", 1);  // UTC-5 all year
+    tzset();
+    const QDateTime Local(QDate(2024, 3, 5), QTime(14, 7, 9, 250));
+    EXPECT_EQ(kxsoap::toXsdDateTime(Local), "2024-03-05T14:07:09.250-05:00");
+    EXPECT_EQ(kxsoap::fromXsdDateTime("2024-03-05T14:07:09.250-05:00"), Local);
+    EXPECT_EQ(kxsoap::fromXsdDateTime("2024-03-05T19:07:09.250Z"), Local);
+    EXPECT_FALSE(kxsoap::fromXsdDateTime("yesterday").isValid());
+    EXPECT_EQ(kxsoap::toXsdDateTime(QDateTime()), "");
+}
+
+namespace {
+
+class SoapConnectFailures : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    TRecordingPresenter Presenter;
+
+    void WriteConfig(const QString& Base, const QString& Wsdl)
+    {
+        QFile F(Dir.filePath("Requests.cfg"));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(QStringLiteral("[DATABASE]\nMode=maSOAPAccess\nPath=%1\n[GENERAL]\nCustomURL=%1\n"
+                               "ServiceGUID=7C3E9A41-5B2D-4F86-A0D7-E19B6C42F853\n[SOAPSERVER]\nSOAPURL=%1/soapKX.exe/soap\n"
+                               "[SOAPINTERFACE]\nWSDLADDR=%2\nSOAPADDR=%1/soapKX.exe/soap/IsoapdmKX9\n")
+                    .arg(Base, Wsdl)
+                    .toUtf8());
+    }
+    static QString ClosedPortBase()
+    {
+        QTcpServer Probe;
+        Probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 Port = Probe.serverPort();
+        Probe.close();
+        return QStringLiteral("http://127.0.0.1:%1").arg(Port);
+    }
+};
+
+}  // namespace
+
+TEST_F(SoapConnectFailures, ConnectIsFalseWithoutAReachableService)
+{
+    const QString Closed = ClosedPortBase();
+    const struct {
+        const char* Name;
+        QString Base, Wsdl;
+        bool WriteFile;
+    } Cases[] = {
+        {"no Requests.cfg", {}, {}, false},
+        {"empty WSDL address", Closed, QString(), true},
+        {"connection refused", Closed, Closed + "/soapKX.exe/wsdl/IsoapdmKX9", true},
+        {"not a URL", Closed, "::nothing::", true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QFile::remove(Dir.filePath("Requests.cfg"));
+        if (C.WriteFile)
+            WriteConfig(C.Base, C.Wsdl);
+        TDataBusinessSOAP Access(TSOAPProgram::Zudedavo, nullptr, Dir.path());
+        EXPECT_FALSE(Access.Connect());
+        EXPECT_EQ(Access.SOAPDataConnection.URL(), "");
+        EXPECT_EQ(Access.CustomURL(), C.WriteFile ? C.Base : QString());
+        EXPECT_EQ(Presenter.Count(), 0);  // Connect alone shows nothing
+    }
+}
+
+TEST_F(SoapConnectFailures, InitializeShowsTheConnectionErrorInEveryProgram)
+{
+    WriteConfig(ClosedPortBase(), ClosedPortBase() + "/soapKX.exe/wsdl/IsoapdmKX9");
+    QStringList Shown;
+    SetSOAPProgressHandlers([&](const QString& T) { Shown << T; }, [&] { Shown << "hide"; });
+    for (TSOAPProgram Program : {TSOAPProgram::Requsers, TSOAPProgram::Zudedavo, TSOAPProgram::Reqmobile}) {
+        TDataBusinessSOAP Access(Program, nullptr, Dir.path());
+        EXPECT_FALSE(Access.Initialize());
+        ASSERT_GT(Presenter.Count(), 0);
+        EXPECT_EQ(Presenter.Last().Content, "Ocurrió un error al intentar conectar con el servicio web.");
+        EXPECT_EQ(Presenter.Last().Kind, 1);
+    }
+    EXPECT_EQ(Presenter.Count(), 3);
+    // only Requsers shows its steps
+    EXPECT_EQ(Shown, (QStringList{"Inicializando interfaz...", "hide"}));
+    SetSOAPProgressHandlers({}, {});
+}
+
+TEST_F(SoapConnectFailures, SelectsBeforeAConnectFailQuietly)
+{
+    QStringList Shown;
+    SetSOAPProgressHandlers([&](const QString& T) { Shown << T; }, [&] { Shown << "hide"; });
+    TDataBusinessSOAP Access(TSOAPProgram::Requsers, nullptr, Dir.path());
+    ado::ClientDataSet Users;
+    Users.setRemoteServer(&Access.SOAPDataConnection);
+    Users.setProviderName("dspKXUsers");
+    EXPECT_FALSE(Access.SelectUsers(Users, " ORDER BY Id_User DESC ", ""));
+    EXPECT_FALSE(Users.active());
+    EXPECT_EQ(Users.commandText(), "SELECT * FROM Users  ORDER BY Id_User DESC ");
+    EXPECT_EQ(Shown, (QStringList{"Listando los usuarios...", "hide"}));
+    // the calls that raise do so instead of answering
+    EXPECT_THROW(Access.DeleteUser(1), ado::Error);
+    EXPECT_THROW(Access.UpdateDB_Structure(), ado::Error);
+    EXPECT_EQ(Shown.last(), "Actualizando la base de datos de Solicitudes...");  // stays up after the failure
+    SetSOAPProgressHandlers({}, {});
+}
