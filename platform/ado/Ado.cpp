@@ -2,6 +2,7 @@
 
 #include "SqlText.h"
 #include "SqliteProvider.h"
+#include "Values.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -34,22 +35,7 @@ Registry& registry()
 
 bool isNumeric(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return isIntegerType(v.typeId()) || isFloatType(v.typeId()) || v.typeId() == QMetaType::Bool;
 }
 
 bool sameValue(const QVariant& a, const QVariant& b, bool caseInsensitive = false)
@@ -57,8 +43,7 @@ bool sameValue(const QVariant& a, const QVariant& b, bool caseInsensitive = fals
     if (!a.isValid() || !b.isValid())
         return a.isValid() == b.isValid();
     if (isNumeric(a) && isNumeric(b)) {
-        if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double || a.typeId() == QMetaType::Float
-            || b.typeId() == QMetaType::Float)
+        if (isFloatType(a.typeId()) || isFloatType(b.typeId()))
             return a.toDouble() == b.toDouble();
         return a.toLongLong() == b.toLongLong();
     }

@@ -2,6 +2,7 @@
 
 #include "JetText.h"
 #include "SqlText.h"
+#include "Values.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -441,23 +442,6 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, at, v.toBool() ? -1 : 0);  // Jet's true
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-            rc = sqlite3_bind_int64(stmt, at, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(stmt, at, v.toDouble());
-            break;
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
             if (s.isNull()) {
@@ -505,6 +489,14 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
             break;
         }
         default: {
+            if (isIntegerType(v.typeId())) {
+                rc = sqlite3_bind_int64(stmt, at, v.toLongLong());
+                break;
+            }
+            if (isFloatType(v.typeId())) {
+                rc = sqlite3_bind_double(stmt, at, v.toDouble());
+                break;
+            }
             const QByteArray text = v.toString().toUtf8();
             rc = sqlite3_bind_text(stmt, at, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         }
