@@ -553,11 +553,12 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
     }
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        Row row(n);
+        Row row;
+        row.reserve(n);
         for (int i = 0; i < n; ++i) {
             if (rs.fields[i].type == FieldType::Unknown)  // an expression: the first value tells
                 rs.fields[i].type = typeOfStorage(sqlite3_column_type(st.stmt, i));
-            row[i] = columnValue(st.stmt, i, declared[i]);
+            row.append(columnValue(st.stmt, i, declared[i]));
         }
         rs.rows.push_back(std::move(row));
     }
