@@ -1,9 +1,9 @@
 #include "DataPacket.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
+#include <cstdio>
 
 namespace ado {
 
@@ -181,50 +181,85 @@ QVariant decodeValue(const FieldDef& field, QStringView text, bool base64Text)
 
 // ---- writing ----
 
+// Appends text as the UTF-8 of an XML attribute value (quotes, markup and the blanks that
+// attribute normalisation would change are escaped).
+void appendEscaped(QByteArray& out, QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const char* p = utf8.constData();
+    const char* end = p + utf8.size();
+    const char* run = p;
+    for (; p < end; ++p) {
+        const char* rep = nullptr;
+        switch (*p) {
+        case '&': rep = "&amp;"; break;
+        case '<': rep = "&lt;"; break;
+        case '>': rep = "&gt;"; break;
+        case '"': rep = "&quot;"; break;
+        case '\t': rep = "&#9;"; break;
+        case '\n': rep = "&#10;"; break;
+        case '\r': rep = "&#13;"; break;
+        default: continue;
+        }
+        out.append(run, p - run);
+        out.append(rep);
+        run = p + 1;
+    }
+    out.append(run, p - run);
+}
+
+void appendAttribute(QByteArray& out, const char* name, QStringView value)
+{
+    out.append(' ');
+    out.append(name);
+    out.append("=\"");
+    appendEscaped(out, value);
+    out.append('"');
+}
+
 class PacketWriter {
 public:
-    explicit PacketWriter(const QVector<FieldDef>& fields) : fields_(fields), xml_(&out_)
+    explicit PacketWriter(const QVector<FieldDef>& fields) : fields_(fields)
     {
-        xml_.writeStartDocument();
-        xml_.writeStartElement(QStringLiteral("DATAPACKET"));
-        xml_.writeAttribute(QStringLiteral("Version"), QStringLiteral("1"));
-        xml_.writeStartElement(QStringLiteral("METADATA"));
-        xml_.writeStartElement(QStringLiteral("FIELDS"));
+        out_.reserve(4096);
+        out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DATAPACKET Version=\"1\"><METADATA><FIELDS>");
         for (const FieldDef& f : fields) {
-            xml_.writeEmptyElement(QStringLiteral("FIELD"));
-            xml_.writeAttribute(QStringLiteral("attrname"), f.name);
-            xml_.writeAttribute(QStringLiteral("fieldtype"), typeName(f.type));
-            xml_.writeAttribute(QStringLiteral("WIDTH"), QString::number(f.size));
+            out_.append("<FIELD");
+            appendAttribute(out_, "attrname", f.name);
+            appendAttribute(out_, "fieldtype", typeName(f.type));
+            appendAttribute(out_, "WIDTH", QString::number(f.size));
             if (!f.baseTable.isEmpty())
-                xml_.writeAttribute(QStringLiteral("basetable"), f.baseTable);
+                appendAttribute(out_, "basetable", f.baseTable);
             if (!f.baseColumn.isEmpty())
-                xml_.writeAttribute(QStringLiteral("basecolumn"), f.baseColumn);
+                appendAttribute(out_, "basecolumn", f.baseColumn);
+            out_.append("/>");
         }
-        xml_.writeEndElement();
-        xml_.writeEndElement();
-        xml_.writeStartElement(QStringLiteral("ROWDATA"));
+        out_.append("</FIELDS></METADATA><ROWDATA>");
     }
 
     void row(const Row& values, const QString& state = {}, int errorIndex = -1, const QString& message = {})
     {
         if (values.size() != fields_.size())
             fail(QStringLiteral("Una fila tiene %1 valores para %2 campos.").arg(values.size()).arg(fields_.size()));
-        xml_.writeEmptyElement(QStringLiteral("ROW"));
+        out_.append("<ROW");
         if (!state.isEmpty())
-            xml_.writeAttribute(QStringLiteral("RowState"), state);
+            appendAttribute(out_, "RowState", state);
         if (errorIndex >= 0) {
-            xml_.writeAttribute(QStringLiteral("ErrorIndex"), QString::number(errorIndex));
+            appendAttribute(out_, "ErrorIndex", QString::number(errorIndex));
             bool b64 = false;
             const QString text = encodeValue(textField(), message, &b64);
-            xml_.writeAttribute(b64 ? QStringLiteral("ErrorMessage64") : QStringLiteral("ErrorMessage"), text);
+            appendAttribute(out_, b64 ? "ErrorMessage64" : "ErrorMessage", text);
         }
+        char name[16];
         for (int i = 0; i < values.size(); ++i) {
             if (values[i].isNull())
                 continue;
             bool b64 = false;
             const QString text = encodeValue(fields_[i], values[i], &b64);
-            xml_.writeAttribute((b64 ? u'x' : u'f') + QString::number(i), text);
+            std::snprintf(name, sizeof name, "%c%d", b64 ? 'x' : 'f', i);
+            appendAttribute(out_, name, text);
         }
+        out_.append("/>");
         if (out_.size() > MaxDataPacketSize)
             tooLarge();
     }
@@ -243,7 +278,7 @@ public:
 
     QByteArray finish()
     {
-        xml_.writeEndDocument();
+        out_.append("</ROWDATA></DATAPACKET>\n");
         if (out_.size() > MaxDataPacketSize)
             tooLarge();
         return out_;
@@ -257,7 +292,6 @@ private:
 
     const QVector<FieldDef>& fields_;
     QByteArray out_;
-    QXmlStreamWriter xml_;
 };
 
 // ---- reading ----
