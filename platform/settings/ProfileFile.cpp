@@ -13,7 +13,8 @@
 namespace kx {
 namespace {
 
-QString tr(const char* text)
+// Callers mark their texts with QT_TRANSLATE_NOOP in this context so lupdate collects them.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("kx::ProfileFile", text);
 }
@@ -44,10 +45,11 @@ Load load(const QString& fileName, Content& content, QString& reason)
     QByteArray data;
     Load result = Load::Ok;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? tr("es una carpeta") : tr("no es un archivo normal");
+        reason = S_ISDIR(st.st_mode) ? translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "es una carpeta"))
+                                     : translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "no es un archivo normal"));
         result = Load::Failed;
     } else if (st.st_size > ProfileFile::MaxFileSize) {
-        reason = tr("el archivo es demasiado grande");
+        reason = translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "el archivo es demasiado grande"));
         result = Load::Failed;
     } else {
         data.resize(static_cast<qsizetype>(st.st_size));
@@ -181,13 +183,13 @@ std::optional<QString> writeBlocker(const QString& fileName)
     const QFileInfo file(fileName);
     if (file.exists()) {
         if (file.isDir()) {
-            return tr("es una carpeta");
+            return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "es una carpeta"));
         }
         if (!file.isFile()) {
-            return tr("no es un archivo normal");
+            return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "no es un archivo normal"));
         }
         if (!file.isWritable() || !hasWriteBit(file)) {
-            return tr("el archivo es de solo lectura");
+            return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "el archivo es de solo lectura"));
         }
     }
     return folderBlocker(file.absolutePath());
@@ -197,10 +199,12 @@ std::optional<QString> folderBlocker(const QString& folderName)
 {
     const QFileInfo folder(folderName);
     if (!folder.isDir()) {
-        return tr("la carpeta \"%1\" no existe").arg(folder.filePath());
+        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" no existe"))
+            .arg(folder.filePath());
     }
     if (!folder.isWritable() || !hasWriteBit(folder)) {
-        return tr("la carpeta \"%1\" es de solo lectura").arg(folder.filePath());
+        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" es de solo lectura"))
+            .arg(folder.filePath());
     }
     return std::nullopt;
 }
@@ -247,7 +251,8 @@ void checkSection(const QString& fileName, const QString& section)
 {
     if (section.trimmed().isEmpty() || section.trimmed() != section || hasLineBreak(section)
         || section.contains(QLatin1Char(']'))) {
-        throw FileError(fileName, tr("nombre de sección no válido: \"%1\"").arg(section));
+        throw FileError(fileName,
+            translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "nombre de sección no válido: \"%1\"")).arg(section));
     }
 }
 
@@ -255,7 +260,8 @@ void checkKey(const QString& fileName, const QString& key)
 {
     if (key.trimmed().isEmpty() || key.trimmed() != key || hasLineBreak(key) || key.contains(QLatin1Char('='))
         || key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#'))) {
-        throw FileError(fileName, tr("nombre de clave no válido: \"%1\"").arg(key));
+        throw FileError(fileName,
+            translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "nombre de clave no válido: \"%1\"")).arg(key));
     }
 }
 
@@ -263,7 +269,8 @@ void checkValue(const QString& fileName, const QString& value)
 {
     // A line break would let a value add keys or sections of its own.
     if (hasLineBreak(value)) {
-        throw FileError(fileName, tr("el valor contiene un salto de línea"));
+        throw FileError(fileName,
+            translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "el valor contiene un salto de línea")));
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 const QString RunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString DesktopSection = QStringLiteral("Desktop Entry");
 
-QString tr(const char* text)
+// Callers mark their texts with QT_TRANSLATE_NOOP in this context so lupdate collects them.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("reg::Registry", text);
 }
@@ -168,7 +169,10 @@ QString decodeValue(const QString& text, const QString& name, const QString& pat
         return unescape(text.mid(1, text.size() - 2));
     }
     if (hasTypePrefix(text)) {
-        throw RegistryError(tr("El valor \"%1\" de la clave \"\\%2\" no es un texto.").arg(name, path).toStdString());
+        throw RegistryError(
+            translated(QT_TRANSLATE_NOOP("reg::Registry", "El valor \"%1\" de la clave \"\\%2\" no es un texto."))
+                .arg(name, path)
+                .toStdString());
     }
     return text;
 }

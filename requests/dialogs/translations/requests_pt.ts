@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="es">
 <context>
+    <name>CreateRequestsDatabase</name>
+    <message>
+        <source>Falta el nombre del archivo de la base de datos.</source>
+        <translation>Falta o nome do arquivo da base de dados.</translation>
+    </message>
+    <message>
+        <source>Ya existe el archivo: %1</source>
+        <translation>O arquivo já existe: %1</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta: %1</source>
+        <translation>A pasta não existe: %1</translation>
+    </message>
+    <message>
+        <source>La contraseña del administrador debe tener entre 1 y 10 caracteres.</source>
+        <translation>A senha do administrador deve ter entre 1 e 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>No se puede crear el archivo en la carpeta: %1 (%2)</source>
+        <translation>Não é possível criar o arquivo na pasta: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No se puede crear el archivo: %1 (%2)</source>
+        <translation>Não é possível criar o arquivo: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TDataBusinessADOActualizaSOL</name>
+    <message>
+        <source>Incorporado el envío de correos electrónicos.</source>
+        <translation>Incorporado o envio de e-mails.</translation>
+    </message>
+    <message>
+        <source>Mi Compañía</source>
+        <translation>Minha Empresa</translation>
+    </message>
+    <message>
+        <source>Mi Departamento</source>
+        <translation>Meu Departamento</translation>
+    </message>
+    <message>
+        <source>Incorporado el submenu de opciones de configuración en el menú de herramientas.</source>
+        <translation>Incorporado o submenu de opções de configuração no menu de ferramentas.</translation>
+    </message>
+    <message>
+        <source>Incorporado el control de claves ISO para el reporte.</source>
+        <translation>Incorporado o controle de chaves ISO para o relatório.</translation>
+    </message>
+    <message>
+        <source>Error al abrir la base de datos de Solicitudes.</source>
+        <translation>Erro ao abrir a base de dados de Solicitações.</translation>
+    </message>
+</context>
+<context>
+    <name>TDataBusinessSOAP</name>
+    <message>
+        <source>Inicializando interfaz...</source>
+        <translation>Inicializando a interface...</translation>
+    </message>
+    <message>
+        <source>Ocurrió un error al intentar conectar con el servicio web.</source>
+        <translation>Ocorreu um erro ao tentar conectar ao serviço web.</translation>
+    </message>
+    <message>
+        <source>Desinicializando la interfaz...</source>
+        <translation>Finalizando a interface...</translation>
+    </message>
+    <message>
+        <source>Actualizando la base de datos de Solicitudes...</source>
+        <translation>Atualizando a base de dados de Solicitações...</translation>
+    </message>
+    <message>
+        <source>Listando los usuarios...</source>
+        <translation>Listando os usuários...</translation>
+    </message>
+</context>
+<context>
+    <name>TDataBusinessSolicitudes</name>
+    <message>
+        <source>El módulo de conexión no está creado.</source>
+        <translation>O módulo de conexão não foi criado.</translation>
+    </message>
+</context>
+<context>
+    <name>TDatos</name>
+    <message>
+        <source>No se puede abrir el archivo &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Tiempo que ocurrió el error: </source>
+        <translation>Hora em que ocorreu o erro: </translation>
+    </message>
+    <message>
+        <source>  Clase de Error: </source>
+        <translation>  Classe de Erro: </translation>
+    </message>
+    <message>
+        <source>Mensaje de Error: </source>
+        <translation>Mensagem de Erro: </translation>
+    </message>
+    <message>
+        <source>No se puede crear el archivo &quot;%1&quot;. %2</source>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Faltan valores para uno o más parámetros de la consulta.</source>
+        <translation>Faltam valores para um ou mais parâmetros da consulta.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSOAPProcessing</name>
+    <message>
+        <source>Solicitudes - Conexión remota</source>
+        <translation>Solicitações - Conexão remota</translation>
+    </message>
+</context>
+<context>
+    <name>kx::FileError</name>
+    <message>
+        <source>No se puede escribir el archivo &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kx::ProfileFile</name>
+    <message>
+        <source>es una carpeta</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation>não é um arquivo normal</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>el archivo es de solo lectura</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>la carpeta &quot;%1&quot; no existe</source>
+        <translation>a pasta &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>la carpeta &quot;%1&quot; es de solo lectura</source>
+        <translation>a pasta &quot;%1&quot; é somente leitura</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido: &quot;%1&quot;</source>
+        <translation>nome de seção inválido: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido: &quot;%1&quot;</source>
+        <translation>nome de chave inválido: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>el valor contiene un salto de línea</source>
+        <translation>o valor contém uma quebra de linha</translation>
+    </message>
+</context>
+<context>
     <name>modPublicDialogs</name>
     <message>
         <source>Sí</source>
@@ -62,6 +226,13 @@
     <message>
         <source>Ocurrió un error inesperado.</source>
         <translation>Ocorreu um erro inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>reg::Registry</name>
+    <message>
+        <source>El valor &quot;%1&quot; de la clave &quot;\%2&quot; no es un texto.</source>
+        <translation>O valor &quot;%1&quot; da chave &quot;\%2&quot; não é um texto.</translation>
     </message>
 </context>
 </TS>
