@@ -21,36 +21,15 @@ int kxrequests::runCreate(const QStringList& args)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QString folder;
-    QString password;
-    bool havePassword = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--admin-password")) {
-            if (i + 1 >= args.size()) {
-                err << "kxrequests: --admin-password needs a value (or - for standard input)\n" << kUsage;
-                return 2;
-            }
-            password = args.at(++i);
-            havePassword = true;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            err << "kxrequests: unknown option '" << arg << "'\n" << kUsage;
-            return 2;
-        } else if (folder.isEmpty()) {
-            folder = arg;
-        } else {
-            err << "kxrequests: one folder only\n" << kUsage;
-            return 2;
-        }
-    }
-    if (folder.isEmpty()) {
-        err << "kxrequests: the folder is missing\n" << kUsage;
+    const auto parsed = parseArguments(args, {QStringLiteral("--admin-password")}, QStringLiteral("folder"), kUsage, err);
+    if (!parsed)
         return 2;
-    }
-    if (!havePassword) {
+    const QString folder = parsed->positional;
+    if (!parsed->options.contains(QStringLiteral("--admin-password"))) {
         err << "kxrequests: the administrator's password is missing (--admin-password PWD or -)\n" << kUsage;
         return 2;
     }
+    QString password = parsed->options.value(QStringLiteral("--admin-password"));
     if (password == QLatin1String("-")) {
         std::string line;
         if (!std::getline(std::cin, line)) {

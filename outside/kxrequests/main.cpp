@@ -4,6 +4,37 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+std::optional<kxrequests::Arguments> kxrequests::parseArguments(const QStringList& args,
+                                                              const QStringList& optionsWithValue,
+                                                              const QString& positionalName, const char* usage,
+                                                              QTextStream& err)
+{
+    Arguments parsed;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (optionsWithValue.contains(arg)) {
+            if (i + 1 >= args.size()) {
+                err << "kxrequests: " << arg << " needs a value\n" << usage;
+                return std::nullopt;
+            }
+            parsed.options.insert(arg, args.at(++i));
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            err << "kxrequests: unknown option '" << arg << "'\n" << usage;
+            return std::nullopt;
+        } else if (parsed.positional.isEmpty()) {
+            parsed.positional = arg;
+        } else {
+            err << "kxrequests: one " << positionalName << " only\n" << usage;
+            return std::nullopt;
+        }
+    }
+    if (parsed.positional.isEmpty()) {
+        err << "kxrequests: the " << positionalName << " is missing\n" << usage;
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "Ado.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDatos.h"
+#include "modPublicModule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,32 +21,19 @@ int kxrequests::runUpgrade(const QStringList& args)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QString file;
+    const auto parsed = parseArguments(args, {QStringLiteral("--last")}, QStringLiteral("database file"), kUsage, err);
+    if (!parsed)
+        return 2;
+    const QString file = parsed->positional;
     int last = TDataBusinessADOActualizaSOL::UltimoPaqueteKX;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--last")) {
-            static const QRegularExpression key(QStringLiteral("^PKG-00([1-7])$"));
-            const QRegularExpressionMatch m = key.match(i + 1 < args.size() ? args.at(i + 1) : QString());
-            if (!m.hasMatch()) {
-                err << "kxrequests: --last needs a package key from PKG-001 to PKG-007\n" << kUsage;
-                return 2;
-            }
-            last = m.captured(1).toInt();
-            ++i;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            err << "kxrequests: unknown option '" << arg << "'\n" << kUsage;
-            return 2;
-        } else if (file.isEmpty()) {
-            file = arg;
-        } else {
-            err << "kxrequests: one database file only\n" << kUsage;
+    if (parsed->options.contains(QStringLiteral("--last"))) {
+        static const QRegularExpression key(QStringLiteral("^PKG-00([1-7])$"));
+        const QRegularExpressionMatch m = key.match(parsed->options.value(QStringLiteral("--last")));
+        if (!m.hasMatch()) {
+            err << "kxrequests: --last needs a package key from PKG-001 to PKG-007\n" << kUsage;
             return 2;
         }
-    }
-    if (file.isEmpty()) {
-        err << "kxrequests: the database file is missing\n" << kUsage;
-        return 2;
+        last = m.captured(1).toInt();
     }
     // The provider would create a missing file; an upgrade needs an existing database.
     if (!QFileInfo(file).isFile()) {
@@ -55,7 +43,7 @@ int kxrequests::runUpgrade(const QStringList& args)
 
     const QString connection =
         QStringLiteral("Provider=%1;User ID=Admin;Data Source=%2;")
-            .arg(QStringLiteral("Microsoft.Jet.OLEDB.4.0"), ConnectionStringValue(QFileInfo(file).absoluteFilePath()));
+            .arg(JetProvider, ado::quoteConnectionValue(QFileInfo(file).absoluteFilePath()));
     QString msg;
     bool ok = false;
     try {
