@@ -89,6 +89,62 @@ TEST(DataPacket, DeltaAndErrorsRoundTrip)
     EXPECT_EQ(got[1].row.newRow, d.changes[2].newRow);
 }
 
+// The reader takes a fast road for the XML that the writer produces and the general one for
+// the rest; both must give the same rows.
+TEST(DataPacket, EverySpellingOfAPacketReadsTheSame)
+{
+    const QString text = QString::fromUtf8("a<b & \"c\" \tÑ€\xF0\x9F\x98\x80");
+    const QByteArray textXml = "a&lt;b &amp; &quot;c&quot; &#9;\xC3\x91\xE2\x82\xAC\xF0\x9F\x98\x80";
+    auto packet = [](const QByteArray& head, const QByteArray& fields, const QByteArray& rows) {
+        return head + "<DATAPACKET Version=\"1\"><METADATA><FIELDS>" + fields + "</FIELDS></METADATA><ROWDATA>" + rows
+               + "</ROWDATA></DATAPACKET>";
+    };
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray fieldsXml = "<FIELD attrname=\"Id\" fieldtype=\"integer\" WIDTH=\"0\"/>"
+                                 "<FIELD attrname=\"Name\" fieldtype=\"text\" WIDTH=\"50\" basetable=\"Users\"/>"
+                                 "<FIELD attrname=\"Admin\" fieldtype=\"boolean\"/>";
+    const QByteArray rowXml = "<ROW f0=\"-42\" f1=\"" + textXml + "\" f2=\"TRUE\"/><ROW f1=\"\"/>";
+    const struct {
+        const char* name;
+        QByteArray packet;
+    } cases[] = {
+        {"as written", packet(decl, fieldsXml, rowXml)},
+        {"no declaration", packet({}, fieldsXml, rowXml)},
+        {"single quotes, blanks in tags, other order",
+         packet({}, fieldsXml,
+                "<ROW  f2 = 'TRUE'\r\n f1='" + QByteArray(textXml).replace("&quot;", "\"") + "' f0='-42' ></ROW>\n"
+                "<ROW f1=''> </ROW>")},
+        {"character references",
+         packet(decl, fieldsXml, "<ROW f0=\"&#45;4&#x32;\" f1=\"" + textXml + "\" f2=\"&#84;RUE\"/><ROW f1=\"\"/>")},
+        {"integer with a leading zero", packet(decl, fieldsXml, QByteArray(rowXml).replace("f0=\"-42\"", "f0=\"-042\""))},
+        {"attributes the reader does not use",
+         packet(decl, QByteArray(fieldsXml).replace("<FIELD ", "<FIELD extra=\"1\" "), rowXml)},
+        {"comment and instruction between rows",
+         packet(decl, fieldsXml, QByteArray(rowXml).replace("/><ROW", "/><!-- x --><?pi y?><ROW"))},
+        {"other declaration", packet("<?xml version='1.0' encoding='utf-8'?>", fieldsXml, rowXml)},
+        {"byte order mark", packet("\xEF\xBB\xBF", fieldsXml, rowXml)},
+        {"text as base64", packet(decl, fieldsXml, "<ROW f0=\"-42\" x1=\"" + text.toUtf8().toBase64() +
+                                                      "\" f2=\"TRUE\"/><ROW f1=\"\"/>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResultSet r = decodeResultSet(c.packet);
+        ASSERT_EQ(r.fields.size(), 3);
+        EXPECT_EQ(r.fields[1].name, "Name");
+        EXPECT_EQ(r.fields[1].type, FieldType::Text);
+        EXPECT_EQ(r.fields[1].size, 50);
+        EXPECT_EQ(r.fields[1].baseTable, "Users");
+        EXPECT_EQ(r.fields[2].type, FieldType::Boolean);
+        ASSERT_EQ(r.rows.size(), 2);
+        EXPECT_EQ(r.rows[0][0], QVariant::fromValue(qint64(-42)));
+        EXPECT_EQ(r.rows[0][1].toString(), text);
+        EXPECT_EQ(r.rows[0][2], QVariant(true));
+        EXPECT_TRUE(r.rows[1][0].isNull());
+        EXPECT_EQ(r.rows[1][1], QVariant(QString("")));
+        EXPECT_TRUE(r.rows[1][2].isNull());
+    }
+}
+
 TEST(DataPacket, ValueThatItsFieldCannotHoldIsRefused)
 {
     ResultSet r;
@@ -139,6 +195,17 @@ TEST(DataPacket, BrokenPacketsGiveAClearError)
         {"entity declarations", "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaa\">]>"
                                 "<DATAPACKET><METADATA><FIELDS/></METADATA><ROWDATA/></DATAPACKET>"},
         {"oversized", QByteArray(MaxDataPacketSize + 1, ' ')},
+        {"attribute twice", fields("<ROW f0=\"1\" f0=\"2\"/>")},
+        {"mismatched end tag", fields("<ROW f0=\"1\"></ROWS>")},
+        {"no blank between attributes", fields("<ROW f0=\"1\"f1=\"TRUE\"/>")},
+        {"unquoted value", fields("<ROW f0=1/>")},
+        {"markup in a value", fields("<ROW f0=\"<1\"/>")},
+        {"undeclared entity", fields("<ROW f0=\"&one;\"/>")},
+        {"reference to no character", fields("<ROW f0=\"&#0;\"/>")},
+        {"reference left open", fields("<ROW f0=\"&#49\"/>")},
+        {"invalid UTF-8", fields("<ROW f0=\"1\" f2=\"\xC3\x28\"/>")},
+        {"overlong UTF-8", fields("<ROW f2=\"\xC0\xBC\"/>")},
+        {"end tag of another element", fields("</FIELDS>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
