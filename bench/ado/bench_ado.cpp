@@ -2,6 +2,10 @@
 //   1. opening a 10,000-row select of Users into a DataSet
 //   2. 10,000 parameterised inserts in one transaction
 // Prints the median times and the ratios (goal: 1.3 or less each).
+// Both sides open their file the same way (flags, pragmas, collation); each side runs
+// once untimed first, and the two alternate which goes first.
+//
+//   bench_ado [RUNS]     (default 15)
 #include "Ado.h"
 #include "JetText.h"
 
@@ -20,7 +24,6 @@
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kRuns = 9;
 
 const char* const kCreateUsers =
     "CREATE TABLE Users (Id_User int NOT NULL, UserName nvarchar(60) NULL, [Password] nvarchar(10) NULL, "
@@ -83,7 +86,7 @@ struct Values {
     }
 };
 
-void bareInserts(sqlite3* db, const Values& v)
+__attribute__((noinline)) void bareInserts(sqlite3* db, const Values& v)
 {
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* st = nullptr;
@@ -92,10 +95,10 @@ void bareInserts(sqlite3* db, const Values& v)
         const std::string& name = v.names[n - 1];
         const std::string& mail = v.mails[n - 1];
         sqlite3_bind_int(st, 1, n);
-        sqlite3_bind_text(st, 2, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, name.c_str(), int(name.size()), SQLITE_STATIC);
         sqlite3_bind_text(st, 3, "secreto", 7, SQLITE_STATIC);
         sqlite3_bind_int(st, 4, n % 10 == 0 ? -1 : 0);
-        sqlite3_bind_text(st, 5, mail.c_str(), int(mail.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 5, mail.c_str(), int(mail.size()), SQLITE_STATIC);
         sqlite3_bind_text(st, 6, "Mantenimiento", 13, SQLITE_STATIC);
         sqlite3_bind_int(st, 7, 30);
         sqlite3_bind_text(st, 8, "Color favorito", 14, SQLITE_STATIC);
@@ -108,7 +111,7 @@ void bareInserts(sqlite3* db, const Values& v)
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
 }
 
-void layerInserts(ado::Connection& cn, const Values& v)
+__attribute__((noinline)) void layerInserts(ado::Connection& cn, const Values& v)
 {
     const QString secreto = QStringLiteral("secreto"), mant = QStringLiteral("Mantenimiento"),
                   color = QStringLiteral("Color favorito"), azul = QStringLiteral("Azul"), es = QStringLiteral("ES");
@@ -131,7 +134,7 @@ void layerInserts(ado::Connection& cn, const Values& v)
     cn.commitTrans();
 }
 
-size_t bareSelect(sqlite3* db)
+__attribute__((noinline)) size_t bareSelect(sqlite3* db)
 {
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(db, "SELECT * FROM Users ", -1, &st, nullptr), db);
@@ -165,7 +168,7 @@ size_t bareSelect(sqlite3* db)
     return rows.size();
 }
 
-int layerSelect(ado::Connection& cn)
+__attribute__((noinline)) int layerSelect(ado::Connection& cn)
 {
     ado::DataSet ds;
     ds.setConnection(&cn);
@@ -176,9 +179,22 @@ int layerSelect(ado::Connection& cn)
 
 }  // namespace
 
+// Both orders alternately, so that drift on a busy machine does not favour one side.
+void alternate(int run, const std::function<void()>& a, const std::function<void()>& b)
+{
+    if (run % 2 == 0) {
+        a();
+        b();
+    } else {
+        b();
+        a();
+    }
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int kRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     QTemporaryDir dir;
     const QString bareFile = dir.filePath(QStringLiteral("bare.mdb"));
     const QString layerFile = dir.filePath(QStringLiteral("layer.mdb"));
@@ -192,27 +208,45 @@ int main(int argc, char** argv)
             cn.execute(QString::fromLatin1(kCreateUsers));  // Jet DDL: both files get the same schema
         }
         sqlite3* db = nullptr;
-        check(sqlite3_open_v2(QFile::encodeName(bareFile).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+        // Opened as the layer opens its file.
+        check(sqlite3_open_v2(QFile::encodeName(bareFile).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
+              db);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         ado::jet::registerJetText(db);
-        sqlite3_exec(db, "PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE; PRAGMA foreign_keys = ON",
-                     nullptr, nullptr, nullptr);
+        check(sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE",
+                           nullptr, nullptr, nullptr),
+              db);
 
         const Values values;
         std::vector<double> bareIns, layerIns, bareSel, layerSel;
-        for (int run = 0; run < kRuns; ++run) {
+        for (int run = -1; run < kRuns; ++run) {  // run -1 warms both sides up
             check(sqlite3_exec(db, "DELETE FROM Users", nullptr, nullptr, nullptr), db);
             cn.execute(QStringLiteral("DELETE FROM Users"));
-            bareIns.push_back(seconds([&] { bareInserts(db, values); }));
-            layerIns.push_back(seconds([&] { layerInserts(cn, values); }));
+            double bare = 0, layer = 0;
+            alternate(run, [&] { bare = seconds([&] { bareInserts(db, values); }); },
+                      [&] { layer = seconds([&] { layerInserts(cn, values); }); });
+            if (run >= 0) {
+                bareIns.push_back(bare);
+                layerIns.push_back(layer);
+            }
         }
-        for (int run = 0; run < kRuns; ++run) {
+        for (int run = -1; run < kRuns; ++run) {
             size_t bareCount = 0;
             int layerCount = 0;
-            bareSel.push_back(seconds([&] { bareCount = bareSelect(db); }));
-            layerSel.push_back(seconds([&] { layerCount = layerSelect(cn); }));
+            double bare = 0, layer = 0;
+            alternate(run, [&] { bare = seconds([&] { bareCount = bareSelect(db); }); },
+                      [&] { layer = seconds([&] { layerCount = layerSelect(cn); }); });
             if (bareCount != size_t(kRows) || layerCount != kRows) {
                 std::fprintf(stderr, "row counts differ: %zu / %d\n", bareCount, layerCount);
                 return 1;
+            }
+            if (run >= 0) {
+                bareSel.push_back(bare);
+                layerSel.push_back(layer);
             }
         }
         sqlite3_close(db);

@@ -2,7 +2,13 @@
 // per package) against the statements it sent, replayed on the bare sqlite3 C API
 // in one transaction. Prints both medians and their ratio (goal: 1.5 or less).
 //
-//   bench_upgrade [RUNS]     (default 15)
+//   bench_upgrade [RUNS] [engine|bare]     (default 21 runs of both sides;
+//                                           naming a side times only that one, for profilers)
+//
+// Both sides open the file the same way (flags, pragmas, collation) and start from
+// a copy that is already on disk. The bare side gets its statements ready before
+// its clock starts: Jet type names already mapped, text already UTF-8, values
+// already typed; it adds a constraint with the same statements as the layer's rebuild.
 
 #include "JetText.h"
 #include "SqlText.h"
@@ -18,9 +24,11 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,17 +38,34 @@ struct Sentencia {
     QVariantList valores;
 };
 
+// A value as the layer binds it.
+struct Valor {
+    enum Tipo { Nulo, Entero, Texto } tipo = Nulo;
+    sqlite3_int64 entero = 0;
+    std::string texto;
+};
+
+// One step of the replay: a statement, or a constraint added by rebuilding the table.
+struct Paso {
+    std::string sql;
+    std::vector<Valor> valores;
+    bool agregaRestriccion = false;
+    bool compuerta = false;  // the probes before a package, which run outside its transaction
+    QString tabla, restricciones;
+};
+
 QString conexion(const QString& file)
 {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
         .arg(ConnectionStringValue(file));
 }
 
+// The copy reaches the disk before a run, so no run pays for writing it back.
 bool copia(const QByteArray& bytes, const QString& file)
 {
     QFile::remove(file);
     QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
 }
 
 double median(std::vector<double> v)
@@ -51,7 +76,7 @@ double median(std::vector<double> v)
 }
 
 // The engine; fills `grabadas` with what it sent when given.
-double corridaMotor(const QString& file, std::vector<Sentencia>* grabadas)
+__attribute__((noinline)) double corridaMotor(const QString& file, std::vector<Sentencia>* grabadas)
 {
     QElapsedTimer t;
     t.start();
@@ -73,82 +98,207 @@ double corridaMotor(const QString& file, std::vector<Sentencia>* grabadas)
     return ms;
 }
 
-void ejecuta(sqlite3* db, const QString& sql, const QVariantList& valores = {})
+Valor valor(const QVariant& v)
 {
-    const QByteArray texto = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);  // a probe of something missing: fails here, as in the engine
-        return;
+    Valor out;
+    if (v.isNull()) {
+    } else if (v.typeId() == QMetaType::QDateTime) {
+        out.tipo = Valor::Texto;
+        out.texto = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    } else if (v.typeId() == QMetaType::Bool) {
+        out.tipo = Valor::Entero;
+        out.entero = v.toBool() ? -1 : 0;
+    } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+        out.tipo = Valor::Entero;
+        out.entero = v.toLongLong();
+    } else {
+        out.tipo = Valor::Texto;
+        out.texto = v.toString().toStdString();
     }
-    for (int i = 0; i < valores.size() && i < sqlite3_bind_parameter_count(st); ++i) {
-        const QVariant& v = valores[i];
-        if (v.isNull()) {
-            sqlite3_bind_null(st, i + 1);
-        } else if (v.typeId() == QMetaType::QDateTime) {
-            const QByteArray s = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            sqlite3_bind_text(st, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-        } else if (v.typeId() == QMetaType::Bool) {
-            sqlite3_bind_int(st, i + 1, v.toBool() ? -1 : 0);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        } else {
-            const QByteArray s = v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-        }
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-    }
-    sqlite3_finalize(st);
+    return out;
 }
 
-QString valorTexto(sqlite3* db, const QString& sql, const QString& parametro)
+// What the bare side runs, made before any clock starts.
+std::vector<Paso> preparaPasos(const std::vector<Sentencia>& sentencias)
+{
+    std::vector<Paso> pasos;
+    for (const Sentencia& s : sentencias) {
+        Paso p;
+        p.compuerta = s.sql == QLatin1String("SELECT Count(*) FROM kxservicepack")
+                      || s.sql.startsWith(QLatin1String("SELECT spClave FROM kxservicepack WHERE spClave = "));
+        const ado::sql::DdlPlan plan = ado::sql::planDdl(s.sql);
+        if (plan.kind == ado::sql::DdlPlan::AddConstraint) {
+            p.agregaRestriccion = true;
+            p.tabla = plan.table;
+            p.restricciones = plan.constraints;
+        } else {
+            p.sql = ado::toPositional(plan.kind == ado::sql::DdlPlan::Rewrite ? plan.sql : s.sql).toStdString();
+            for (const QVariant& v : s.valores)
+                p.valores.push_back(valor(v));
+        }
+        pasos.push_back(std::move(p));
+    }
+    return pasos;
+}
+
+sqlite3_stmt* prepara(sqlite3* db, const char* sql, int n = -1)
 {
     sqlite3_stmt* st = nullptr;
-    const QByteArray texto = sql.toUtf8(), p = parametro.toUtf8();
-    QString out;
-    if (sqlite3_prepare_v2(db, texto.constData(), -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (sqlite3_prepare_v3(db, sql, n, 0, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);  // a probe of something missing fails here, as in the engine
+        return nullptr;
     }
+    return st;
+}
+
+bool corre(sqlite3_stmt* st)
+{
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+void ejecuta(sqlite3* db, const Paso& p)
+{
+    sqlite3_stmt* st = prepara(db, p.sql.c_str(), int(p.sql.size()));
+    if (!st)
+        return;
+    for (size_t i = 0; i < p.valores.size(); ++i) {
+        const Valor& v = p.valores[i];
+        const int at = int(i) + 1;
+        if (v.tipo == Valor::Entero)
+            sqlite3_bind_int64(st, at, v.entero);
+        else if (v.tipo == Valor::Texto)
+            sqlite3_bind_text(st, at, v.texto.data(), int(v.texto.size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_null(st, at);
+    }
+    corre(st);
+}
+
+void ejecuta(sqlite3* db, const QString& sql)
+{
+    if (sqlite3_stmt* st = prepara(db, sql.toUtf8().constData()))
+        corre(st);
+}
+
+// First column of each row, as text; `parametro` binds the one '?' when given.
+std::vector<QString> filas(sqlite3* db, const char* sql, const QString& parametro = {})
+{
+    std::vector<QString> out;
+    sqlite3_stmt* st = prepara(db, sql);
+    if (!st)
+        return out;
+    const QByteArray p = parametro.toUtf8();
+    if (!parametro.isNull())
+        sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_STATIC);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
     sqlite3_finalize(st);
     return out;
 }
 
-// The same statements, bare: Jet type names as SQLite needs them, and a table
-// rebuilt where a constraint is added (SQLite has no ADD CONSTRAINT).
-double corridaSQLite(const QString& file, const std::vector<Sentencia>& sentencias)
+// SQLite has no ADD CONSTRAINT: the table is rebuilt under its own name inside the
+// running transaction, with the same statements the layer runs.
+void agregaRestriccion(sqlite3* db, const QString& tabla, const QString& restricciones)
+{
+    const bool diferidas = filas(db, "PRAGMA defer_foreign_keys").front() == QLatin1String("1");
+    sqlite3_exec(db, "PRAGMA defer_foreign_keys = ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "SAVEPOINT kx_add_constraint", nullptr, nullptr, nullptr);
+    sqlite3_stmt* def =
+        prepara(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    const QByteArray t = tabla.toUtf8();
+    sqlite3_bind_text(def, 1, t.constData(), int(t.size()), SQLITE_STATIC);
+    sqlite3_step(def);
+    const QString nombre = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(def, 0)));
+    const QString crea = ado::sql::spliceConstraints(
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(def, 1))), restricciones);
+    sqlite3_finalize(def);
+    const std::vector<QString> extras = filas(db,
+                                              "SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
+                                              "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
+                                              nombre);
+    const QString q = ado::sql::quoteIdentifier(nombre);
+    ejecuta(db, QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(q));
+    ejecuta(db, QStringLiteral("DROP TABLE main.%1").arg(q));
+    ejecuta(db, crea);
+    ejecuta(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(q));
+    ejecuta(db, QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+    for (const QString& e : extras)
+        ejecuta(db, e);
+    std::vector<QString> revisar{nombre};
+    for (const QString& r : filas(db,
+                                  "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+                                  "WHERE m.type = 'table' AND f.\"table\" = ? COLLATE NOCASE",
+                                  nombre))
+        revisar.push_back(r);
+    for (const QString& r : revisar)
+        if (!filas(db, "SELECT \"table\", parent FROM pragma_foreign_key_check(?) LIMIT 1", r).empty()) {
+            std::fprintf(stderr, "foreign key check failed on %s\n", qPrintable(r));
+            std::exit(1);
+        }
+    sqlite3_exec(db, "RELEASE kx_add_constraint", nullptr, nullptr, nullptr);
+    if (!diferidas)
+        sqlite3_exec(db, "PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+}
+
+// The same statements, bare, in one transaction (or, porPaquete, one per package as
+// the engine does: the floor for the engine); opened as the layer opens a file.
+__attribute__((noinline)) double corridaSQLite(const QString& file, const std::vector<Paso>& pasos,
+                                               bool porPaquete = false)
 {
     QElapsedTimer t;
     t.start();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(file));
         std::exit(1);
     }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     ado::jet::registerJetText(db);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const Sentencia& s : sentencias) {
-        const ado::sql::DdlPlan plan = ado::sql::planDdl(s.sql);
-        if (plan.kind == ado::sql::DdlPlan::AddConstraint) {
-            const QString crea = ado::sql::spliceConstraints(
-                valorTexto(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                           plan.table),
-                plan.constraints);
-            ejecuta(db, "CREATE TEMP TABLE kx_bench_copia AS SELECT * FROM " + plan.table);
-            ejecuta(db, "DROP TABLE " + plan.table);
-            ejecuta(db, crea);
-            ejecuta(db, "INSERT INTO " + plan.table + " SELECT * FROM kx_bench_copia");
-            ejecuta(db, "DROP TABLE kx_bench_copia");
-        } else {
-            ejecuta(db, plan.kind == ado::sql::DdlPlan::Rewrite ? plan.sql : s.sql, s.valores);
-        }
+    sqlite3_exec(db,
+                 "PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE; "
+                 "SELECT count(*) FROM sqlite_master",
+                 nullptr, nullptr, nullptr);
+    if (!porPaquete)
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const Paso& p : pasos) {
+        if (porPaquete && p.compuerta == (sqlite3_get_autocommit(db) == 0))
+            sqlite3_exec(db, p.compuerta ? "COMMIT" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (p.agregaRestriccion)
+            agregaRestriccion(db, p.tabla, p.restricciones);
+        else
+            ejecuta(db, p);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare replay failed: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
     sqlite3_close(db);
     return t.nsecsElapsed() / 1e6;
+}
+
+// The schema and the row count of every table: what both sides must leave behind.
+QStringList contenido(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    ado::jet::registerJetText(db);
+    QStringList out;
+    for (const QString& linea :
+         filas(db, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master ORDER BY name"))
+        out << linea;
+    for (const QString& tabla : filas(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        for (const QString& n : filas(db, ("SELECT count(*) FROM " + ado::sql::quoteIdentifier(tabla)).toUtf8()))
+            out << tabla + QLatin1Char(' ') + n;
+    sqlite3_close(db);
+    return out;
 }
 
 }  // namespace
@@ -156,7 +306,8 @@ double corridaSQLite(const QString& file, const std::vector<Sentencia>& sentenci
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int corridas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int corridas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const QString solo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("base.mdb"));
     QString msg;
@@ -173,19 +324,41 @@ int main(int argc, char** argv)
     std::vector<Sentencia> sentencias;
     copia(bytes, file);
     corridaMotor(file, &sentencias);  // warm-up, and the statements to replay
-
-    std::vector<double> motor, bare;
-    for (int i = 0; i < corridas; ++i) {
-        copia(bytes, file);
-        motor.push_back(corridaMotor(file, nullptr));
-        copia(bytes, file);
-        bare.push_back(corridaSQLite(file, sentencias));
+    const QStringList esquemaMotor = contenido(file);
+    const std::vector<Paso> pasos = preparaPasos(sentencias);
+    copia(bytes, file);
+    corridaSQLite(file, pasos);  // warm-up
+    if (contenido(file) != esquemaMotor) {
+        std::fprintf(stderr, "the bare replay does not give the engine's database\n");
+        return 1;
     }
-    const double m = median(motor), b = median(bare);
+
+    std::vector<double> motor, bare, piso;
+    for (int i = 0; i < corridas; ++i) {
+        // Alternating which side runs first keeps drift of a busy machine off the ratio.
+        for (int lado = 0; lado < 2; ++lado) {
+            copia(bytes, file);
+            const bool esMotor = (lado == 0) == (i % 2 == 0);
+            if (!solo.isEmpty() && solo != (esMotor ? u"engine" : u"bare"))
+                continue;
+            if (esMotor)
+                motor.push_back(corridaMotor(file, nullptr));
+            else
+                bare.push_back(corridaSQLite(file, pasos));
+        }
+        if (solo.isEmpty()) {
+            copia(bytes, file);
+            piso.push_back(corridaSQLite(file, pasos, true));
+        }
+    }
+    const double m = motor.empty() ? 0 : median(motor), b = bare.empty() ? 0 : median(bare),
+                 p = piso.empty() ? 0 : median(piso);
     QTextStream out(stdout);
     out << "statements: " << sentencias.size() << ", runs: " << corridas << "\n"
         << "engine median: " << QString::number(m, 'f', 2) << " ms\n"
         << "bare sqlite3 median: " << QString::number(b, 'f', 2) << " ms\n"
-        << "ratio: " << QString::number(m / b, 'f', 2) << " (goal <= 1.50)\n";
+        << "ratio: " << QString::number(m / b, 'f', 2) << " (goal <= 1.50)\n"
+        << "bare sqlite3, a transaction per package, median: " << QString::number(p, 'f', 2)
+        << " ms (engine / that: " << QString::number(m / p, 'f', 2) << ")\n";
     return 0;
 }
