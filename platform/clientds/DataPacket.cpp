@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -48,7 +47,7 @@ bool typeFromName(QStringView name, FieldType* type)
 }
 
 // XML 1.0 cannot carry most control characters nor lone surrogates.
-bool xmlSafe(const QString& text)
+bool xmlSafe(QStringView text)
 {
     const int n = int(text.size());
     for (int i = 0; i < n; ++i) {
@@ -186,26 +185,73 @@ QVariant decodeValue(const FieldDef& field, QStringView text, bool base64Text)
 
 // ---- writing ----
 
-// Appends text as the UTF-8 of an XML attribute value (quotes, markup and the blanks that
-// attribute normalisation would change are escaped).
+// The escape of an attribute value's character (quotes, markup and the blanks that
+// attribute normalisation would change); null for one written as it is.
+const char* escapeOf(char16_t c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    case '\r': return "&#13;";
+    default: return nullptr;
+    }
+}
+
+// Appends text that xmlSafe accepted as the escaped UTF-8 of an attribute value, with no
+// copy in between.
+void appendSafeText(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 6);  // "&quot;" is the longest a unit can grow
+    char* o = out.data() + start;
+    const char16_t* p = text.utf16();
+    const char16_t* end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c < 0x80) {
+            if (const char* rep = escapeOf(c)) {
+                while (*rep)
+                    *o++ = *rep++;
+            } else {
+                *o++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *++p);
+            *o++ = char(0xF0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3F));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.truncate(o - out.constData());
+}
+
+// Appends text as the UTF-8 of an XML attribute value.
 void appendEscaped(QByteArray& out, QStringView text)
 {
+    if (xmlSafe(text)) {
+        appendSafeText(out, text);
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     const char* p = utf8.constData();
     const char* end = p + utf8.size();
     const char* run = p;
     for (; p < end; ++p) {
-        const char* rep = nullptr;
-        switch (*p) {
-        case '&': rep = "&amp;"; break;
-        case '<': rep = "&lt;"; break;
-        case '>': rep = "&gt;"; break;
-        case '"': rep = "&quot;"; break;
-        case '\t': rep = "&#9;"; break;
-        case '\n': rep = "&#10;"; break;
-        case '\r': rep = "&#13;"; break;
-        default: continue;
-        }
+        const char* rep = escapeOf(static_cast<unsigned char>(*p));
+        if (!rep)
+            continue;
         out.append(run, p - run);
         out.append(rep);
         run = p + 1;
@@ -220,6 +266,59 @@ void appendAttribute(QByteArray& out, const char* name, QStringView value)
     out.append("=\"");
     appendEscaped(out, value);
     out.append('"');
+}
+
+// Appends ` f<index>="` (or x<index> for a text in base64).
+void appendValueName(QByteArray& out, bool base64Text, int index)
+{
+    char name[24] = {' ', base64Text ? 'x' : 'f'};
+    char* end = std::to_chars(name + 2, name + sizeof name - 2, index).ptr;
+    *end++ = '=';
+    *end++ = '"';
+    out.append(name, end - name);
+}
+
+// Appends the attribute of a value of the common kinds (an integer or boolean held as
+// such, a text that XML can carry) the way encodeValue would write it; false for the rest.
+bool appendCommonValue(QByteArray& out, const FieldDef& field, const QVariant& value, int index)
+{
+    const int type = value.typeId();
+    switch (field.type) {
+    case FieldType::Integer: {
+        qint64 v;
+        if (type == QMetaType::LongLong)
+            v = value.toLongLong();
+        else if (type == QMetaType::Int)
+            v = value.toInt();
+        else
+            return false;
+        appendValueName(out, false, index);
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+        break;
+    }
+    case FieldType::Boolean:
+        if (type != QMetaType::Bool)
+            return false;
+        appendValueName(out, false, index);
+        out.append(value.toBool() ? "TRUE" : "FALSE");
+        break;
+    case FieldType::Text:
+    case FieldType::Unknown: {
+        if (type != QMetaType::QString)
+            return false;
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (!xmlSafe(text))
+            return false;
+        appendValueName(out, false, index);
+        appendSafeText(out, text);
+        break;
+    }
+    default:
+        return false;
+    }
+    out.append('"');
+    return true;
 }
 
 class PacketWriter {
@@ -255,14 +354,14 @@ public:
             const QString text = encodeValue(textField(), message, &b64);
             appendAttribute(out_, b64 ? "ErrorMessage64" : "ErrorMessage", text);
         }
-        char name[16];
         for (int i = 0; i < values.size(); ++i) {
-            if (values[i].isNull())
+            if (values[i].isNull() || appendCommonValue(out_, fields_[i], values[i], i))
                 continue;
             bool b64 = false;
             const QString text = encodeValue(fields_[i], values[i], &b64);
-            std::snprintf(name, sizeof name, "%c%d", b64 ? 'x' : 'f', i);
-            appendAttribute(out_, name, text);
+            appendValueName(out_, b64, i);
+            appendEscaped(out_, text);
+            out_.append('"');
         }
         out_.append("/>");
         if (out_.size() > MaxDataPacketSize)
