@@ -366,6 +366,9 @@ void Server::log(const QString& peer, const QString& request, const QString& ope
 bool Server::bind(QString& error)
 {
     master_ = soap_new1(SOAP_C_UTFSTRING | SOAP_IO_KEEPALIVE);
+    // Answers are built in memory and sent with their length, in place of a counting pass
+    // that would write every data packet's base64 twice.
+    soap_set_omode(master_, SOAP_IO_STORE);
     master_->bind_flags = SO_REUSEADDR;
     master_->accept_timeout = -200000;  // wake every 0.2 s to see a stop request
     master_->recv_timeout = 60;
