@@ -57,6 +57,8 @@ ado::Connection& ServiceDatabase::db()
     return db_;
 }
 
+bool ServiceDatabase::reusable() const { return !db_.connected() || !db_.inTransaction(); }
+
 void ServiceDatabase::rollbackQuietly()
 {
     try {

@@ -1,5 +1,5 @@
-// What the service does to its request database, apart from SOAP: one object per
-// serving thread, each with its own connection.
+// What the service does to its request database, apart from SOAP: used by one serving
+// thread at a time, each object with its own connection.
 #pragma once
 
 #include "Ado.h"
@@ -58,6 +58,9 @@ public:
     // Users rows through their key; the changes that failed, with their messages.
     // More than maxErrors failures (maxErrors >= 0) undo every change of the delta.
     QVector<ado::UpdateError> applyUpdates(const QString& provider, const ado::Delta& delta, int maxErrors);
+
+    // Fit to serve another client: no transaction left open (its connection stays open).
+    bool reusable() const;
 
 private:
     ado::Connection& db();

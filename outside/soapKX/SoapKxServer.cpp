@@ -435,10 +435,35 @@ void Server::run()
     }
 }
 
-void Server::serveConnection(struct soap* s, QString peer)
+// Opening the database costs more than a small request; clients that connect for every
+// select (as Requsers does) get one that an ended connection left open.
+std::unique_ptr<ServiceDatabase> Server::takeDatabase()
 {
     {
-        ServiceDatabase db(options_.databaseFile);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<ServiceDatabase> db = std::move(idle_.back());
+            idle_.pop_back();
+            return db;
+        }
+    }
+    return std::make_unique<ServiceDatabase>(options_.databaseFile);
+}
+
+void Server::giveBack(std::unique_ptr<ServiceDatabase> db)
+{
+    if (!db->reusable())
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (int(idle_.size()) < options_.maxConnections)
+        idle_.push_back(std::move(db));
+}
+
+void Server::serveConnection(struct soap* s, QString peer)
+{
+    std::unique_ptr<ServiceDatabase> database = takeDatabase();
+    {
+        ServiceDatabase& db = *database;
         Kx9Service interface(s, db, options_);
         ProviderService providers(s, db);
         RequestLog log;
@@ -501,6 +526,7 @@ void Server::serveConnection(struct soap* s, QString peer)
 
         s->user = nullptr;
     }
+    giveBack(std::move(database));
     {
         // forgotten before it closes, so a new connection reusing the number is not cut
         std::lock_guard<std::mutex> lock(mutex_);

@@ -1,17 +1,22 @@
 // The HTTP side of soapKX: one listening socket, a thread per client connection (each
-// with its own database connection), dispatch by request path, one log line per request.
+// with a database connection of its own while it lasts, taken from the ones that earlier
+// client connections left open), dispatch by request path, one log line per request.
 #pragma once
 
 #include <QString>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 struct soap;
 
 namespace soapkx {
+
+class ServiceDatabase;
 
 struct ServerOptions {
     QString databaseFile;
@@ -45,6 +50,8 @@ public:
 
 private:
     void serveConnection(struct soap* s, QString peer);
+    std::unique_ptr<ServiceDatabase> takeDatabase();
+    void giveBack(std::unique_ptr<ServiceDatabase> db);
 
     ServerOptions options_;
     struct soap* master_ = nullptr;
@@ -54,6 +61,7 @@ private:
     std::condition_variable changed_;
     int active_ = 0;
     std::set<int> sockets_;
+    std::vector<std::unique_ptr<ServiceDatabase>> idle_;  // open, no transaction
 
     static std::atomic<bool> stop_;
 };
