@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,10 @@ bool parseListen(const QString& text, QString& host, int& port)
 
 int main(int argc, char** argv)
 {
+    // Every select builds and frees a few megabytes; keep them for the next request
+    // rather than handing them back and faulting them in again each time.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
 
