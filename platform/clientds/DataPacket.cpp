@@ -201,9 +201,9 @@ const char* escapeOf(char16_t c)
     }
 }
 
-// Appends text that xmlSafe accepted as the escaped UTF-8 of an attribute value, with no
-// copy in between.
-void appendSafeText(QByteArray& out, QStringView text)
+// Appends text as the escaped UTF-8 of an attribute value, in one pass and with no copy in
+// between, when XML can carry all of it (as xmlSafe tells); else appends nothing, false.
+bool appendXmlText(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size() * 6);  // "&quot;" is the longest a unit can grow
@@ -213,6 +213,8 @@ void appendSafeText(QByteArray& out, QStringView text)
     for (; p < end; ++p) {
         const char16_t c = *p;
         if (c < 0x80) {
+            if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+                break;
             if (const char* rep = escapeOf(c)) {
                 while (*rep)
                     *o++ = *rep++;
@@ -223,27 +225,34 @@ void appendSafeText(QByteArray& out, QStringView text)
             *o++ = char(0xC0 | (c >> 6));
             *o++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isHighSurrogate(c)) {
+            if (p + 1 == end || !QChar::isLowSurrogate(p[1]))
+                break;
             const char32_t u = QChar::surrogateToUcs4(c, *++p);
             *o++ = char(0xF0 | (u >> 18));
             *o++ = char(0x80 | ((u >> 12) & 0x3F));
             *o++ = char(0x80 | ((u >> 6) & 0x3F));
             *o++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            break;
         } else {
             *o++ = char(0xE0 | (c >> 12));
             *o++ = char(0x80 | ((c >> 6) & 0x3F));
             *o++ = char(0x80 | (c & 0x3F));
         }
     }
+    if (p < end) {
+        out.truncate(start);
+        return false;
+    }
     out.truncate(o - out.constData());
+    return true;
 }
 
 // Appends text as the UTF-8 of an XML attribute value.
 void appendEscaped(QByteArray& out, QStringView text)
 {
-    if (xmlSafe(text)) {
-        appendSafeText(out, text);
+    if (appendXmlText(out, text))
         return;
-    }
     const QByteArray utf8 = text.toUtf8();
     const char* p = utf8.constData();
     const char* end = p + utf8.size();
@@ -307,11 +316,12 @@ bool appendCommonValue(QByteArray& out, const FieldDef& field, const QVariant& v
     case FieldType::Unknown: {
         if (type != QMetaType::QString)
             return false;
-        const QString& text = *static_cast<const QString*>(value.constData());
-        if (!xmlSafe(text))
-            return false;
+        const qsizetype start = out.size();
         appendValueName(out, false, index);
-        appendSafeText(out, text);
+        if (!appendXmlText(out, *static_cast<const QString*>(value.constData()))) {
+            out.truncate(start);
+            return false;
+        }
         break;
     }
     default:
