@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -130,9 +131,51 @@ QDateTime fromOleDate(double v)
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
 }
 
-QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type)
+bool isAscii(const char* p, int n)
 {
-    const int storage = sqlite3_column_type(stmt, i);
+    uint64_t bits = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        bits |= w;
+    }
+    if (i < n) {
+        if (n >= 8) {  // the tail as one load that overlaps what was seen
+            uint64_t w;
+            std::memcpy(&w, p + n - 8, sizeof w);
+            bits |= w;
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, sizeof a);
+            std::memcpy(&b, p + n - 4, sizeof b);
+            bits |= a | b;
+        } else {
+            for (; i < n; ++i)
+                bits |= static_cast<unsigned char>(p[i]);
+        }
+    }
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+// UTF-8 from SQLite as a QString; ASCII, the usual text, takes Qt's Latin-1 widening.
+QString textOf(const char* p, int n)
+{
+    if (n > 0 && isAscii(p, n))
+        return QString::fromLatin1(p, n);
+    return QString::fromUtf8(p, n);
+}
+
+// The text is built in the variant's own string: no reference-count round trip.
+QVariant textVariant(const char* p, int n)
+{
+    QVariant v{QString()};
+    *static_cast<QString*>(v.data()) = textOf(p, n);
+    return v;
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type, int storage)
+{
     switch (storage) {
     case SQLITE_NULL:
         return {};
@@ -178,7 +221,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type)
         } else if (type == FieldType::Boolean) {
             return QVariant(n > 0 && !(n == 1 && p[0] == '0') && qstrnicmp(p, "false", n) != 0);
         }
-        return QVariant(QString::fromUtf8(p, n));
+        return textVariant(p, n);
     }
     default: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
@@ -232,10 +275,27 @@ int toUtf8(const QString& s, std::string& buf)
     const qsizetype n = s.size();
     if (buf.size() < size_t(n) * 3 + 1)
         buf.resize(size_t(n) * 3 + 1);
-    const char16_t* u = reinterpret_cast<const char16_t*>(s.utf16());
+    // constData(), not utf16(): utf16() copies a literal's text to terminate it.
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
     char* o = buf.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        uint32_t c = u[i];
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of ASCII, the usual text, four characters at a time.
+        while (i + 4 <= n) {
+            uint64_t w;
+            std::memcpy(&w, u + i, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ULL)
+                break;
+            o[0] = char(w);
+            o[1] = char(w >> 16);
+            o[2] = char(w >> 32);
+            o[3] = char(w >> 48);
+            o += 4;
+            i += 4;
+        }
+        if (i >= n)
+            break;
+        uint32_t c = u[i++];
         if (c < 0x80) {
             *o++ = char(c);
             continue;
@@ -245,8 +305,8 @@ int toUtf8(const QString& s, std::string& buf)
             *o++ = char(0x80 | (c & 0x3F));
             continue;
         }
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (u[++i] - 0xDC00);
+        if (c >= 0xD800 && c <= 0xDBFF && i < n && u[i] >= 0xDC00 && u[i] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (u[i++] - 0xDC00);
             *o++ = char(0xF0 | (c >> 18));
             *o++ = char(0x80 | ((c >> 12) & 0x3F));
             *o++ = char(0x80 | ((c >> 6) & 0x3F));
@@ -440,7 +500,13 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
             rc = sqlite3_bind_null(stmt, at);
             break;
         case QMetaType::Bool:
-            rc = sqlite3_bind_int(stmt, at, v.toBool() ? -1 : 0);  // Jet's true
+            rc = sqlite3_bind_int(stmt, at, *static_cast<const bool*>(v.constData()) ? -1 : 0);  // Jet's true
+            break;
+        case QMetaType::Int:
+            rc = sqlite3_bind_int(stmt, at, *static_cast<const int*>(v.constData()));
+            break;
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(stmt, at, *static_cast<const qlonglong*>(v.constData()));
             break;
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
@@ -542,7 +608,9 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
     ResultSet rs;
     const int n = sqlite3_column_count(st.stmt);
     rs.fields.resize(n);
-    QVector<FieldType> declared(n);
+    QVarLengthArray<FieldType, 32> declared(n);
+    QVarLengthArray<int, 32> untyped;  // expressions: the first value that is not NULL tells
+    QVarLengthArray<bool, 32> plainText(n);  // columns whose stored text reads back as a string
     for (int i = 0; i < n; ++i) {
         FieldDef& f = rs.fields[i];
         f.name = fromUtf8(sqlite3_column_name(st.stmt, i));
@@ -550,15 +618,44 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
         f.baseTable = fromUtf8(sqlite3_column_table_name(st.stmt, i));
         f.baseColumn = fromUtf8(sqlite3_column_origin_name(st.stmt, i));
         declared[i] = f.type;
+        if (f.type == FieldType::Unknown)
+            untyped.append(i);
+        plainText[i] = f.type != FieldType::DateTime && f.type != FieldType::Blob && f.type != FieldType::Boolean;
     }
+    // Rows often repeat a column's text (a user's rows in every language, a status name).
+    struct LastText {
+        std::string bytes;
+        QVariant value;
+    };
+    std::vector<LastText> above(n);
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        Row row;
-        row.reserve(n);
+        Row row(n);
+        QVariant* out = row.data();
+        // Built in place over the null variants (which own nothing), without a temporary.
         for (int i = 0; i < n; ++i) {
-            if (rs.fields[i].type == FieldType::Unknown)  // an expression: the first value tells
-                rs.fields[i].type = typeOfStorage(sqlite3_column_type(st.stmt, i));
-            row.append(columnValue(st.stmt, i, declared[i]));
+            const int storage = sqlite3_column_type(st.stmt, i);
+            if (storage == SQLITE_TEXT && plainText[i]) {
+                // A text equal to the one above it in its column shares that string.
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, i));
+                const size_t len = size_t(sqlite3_column_bytes(st.stmt, i));
+                LastText& last = above[i];
+                if (!last.value.isValid() || last.bytes.size() != len || std::memcmp(last.bytes.data(), p, len) != 0) {
+                    last.value = textVariant(p, int(len));
+                    last.bytes.assign(p, len);
+                }
+                new (out + i) QVariant(last.value);
+            } else {
+                new (out + i) QVariant(columnValue(st.stmt, i, declared[i], storage));
+            }
+        }
+        for (qsizetype k = 0; k < untyped.size();) {
+            FieldDef& f = rs.fields[untyped[k]];
+            f.type = typeOfStorage(sqlite3_column_type(st.stmt, untyped[k]));
+            if (f.type != FieldType::Unknown)
+                untyped.remove(k);
+            else
+                ++k;
         }
         rs.rows.push_back(std::move(row));
     }

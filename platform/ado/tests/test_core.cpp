@@ -189,6 +189,61 @@ TEST_F(DbTest, CommandBindsByPosition)
     expectError([&] { loose.execute(); }, "EDatabaseError");
 }
 
+// Texts of every length around the conversion's word size, ASCII or not, given as
+// literals or built strings, read back exactly; equal texts in consecutive rows stay
+// separate values; NULL and the empty text stay apart.
+TEST_F(DbTest, TextsRoundTripThroughBindAndRead)
+{
+    cn.execute("CREATE TABLE t (id int NOT NULL, a varchar(40) NULL, PRIMARY KEY (id))");
+    const QStringList texts = {
+        QStringLiteral("x"),         QStringLiteral("abc"),      QStringLiteral("abcd"),   QStringLiteral("abcdefg"),
+        QStringLiteral("abcdefgh"),  QStringLiteral("abcdefghi"), QStringLiteral("abcdefghijklmnopq"),
+        QStringLiteral("abcdefghijklmnopq"), QStringLiteral("abcdefghijklmnopz"), QStringLiteral("Ñandú"),
+        QStringLiteral("abcdÑ"),     QStringLiteral("aé"),       QStringLiteral("abcdefghé"),
+        QString::fromUtf8("ação é ü"), QString::fromUtf8("1234567\u00e9"), QString::fromUtf8("\u4e2d\u6587"),
+        QString::fromUtf8("emoji \xF0\x9F\x98\x80!"), QString(), QString(""), QString(""), QStringLiteral("ES"),
+        QStringLiteral("ES"), QString(), QStringLiteral("ES"),
+    };
+    ado::Command cmd(&cn);
+    cmd.setCommandText("INSERT INTO t (id, a) VALUES (:id, :a)");
+    for (int i = 0; i < texts.size(); ++i) {
+        cmd.setParameter(0, i);
+        cmd.setParameter(1, texts[i]);
+        cmd.execute();
+    }
+    EXPECT_EQ(scalar("SELECT length(a) FROM t WHERE id = 9").toInt(), 5);  // stored as UTF-8, not bytes of UTF-16
+    EXPECT_EQ(scalar("SELECT count(*) FROM t WHERE a = 'ES'").toInt(), 3);
+
+    const ado::ResultSet rs = cn.query("SELECT id, a FROM t ORDER BY id");
+    ASSERT_EQ(rs.rows.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        const QVariant& v = rs.rows[i][1];
+        EXPECT_EQ(v.isNull(), texts[i].isNull()) << i;
+        if (!texts[i].isNull()) {
+            EXPECT_EQ(v.typeId(), QMetaType::QString) << i;
+            EXPECT_EQ(v.toString(), texts[i]) << i;
+        }
+    }
+
+    // Changing one of several equal texts changes that row only.
+    ado::DataSet ds;
+    ds.setConnection(&cn);
+    ds.setCommandText("SELECT id, a FROM t ORDER BY id");
+    ds.open();
+    ASSERT_TRUE(ds.locate("id", 21));
+    ds.edit();
+    ds.setValue("a", QStringLiteral("PT"));
+    ds.post();
+    EXPECT_EQ(ds.rows()[20][1].toString(), "ES");
+    EXPECT_EQ(ds.rows()[21][1].toString(), "PT");
+    EXPECT_EQ(ds.rows()[23][1].toString(), "ES");
+    EXPECT_EQ(scalar("SELECT a FROM t WHERE id = 21").toString(), "PT");
+
+    // An expression column takes the type of its first value that is not NULL.
+    const ado::ResultSet expr = cn.query("SELECT CASE WHEN id < 2 THEN NULL ELSE id END FROM t ORDER BY id");
+    EXPECT_EQ(expr.fields[0].type, ado::FieldType::Integer);
+}
+
 class DataSetTest : public DbTest {
 protected:
     void SetUp() override
