@@ -422,12 +422,24 @@ void Command::setCommandText(const QString& sql)
     values_ = QVariantList(names_.size());
 }
 
+void Command::badParameterIndex(int index) const
+{
+    throw Error(kOle, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                     "name or ordinal (parameter %1 of %2).").arg(index).arg(values_.size()));
+}
+
 void Command::setParameter(int index, const QVariant& value)
 {
     if (index < 0 || index >= values_.size())
-        throw Error(kOle, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                         "name or ordinal (parameter %1 of %2).").arg(index).arg(values_.size()));
+        badParameterIndex(index);
     values_[index] = value;
+}
+
+void Command::setParameter(int index, QVariant&& value)
+{
+    if (index < 0 || index >= values_.size())
+        badParameterIndex(index);
+    values_[index].swap(value);  // the old value leaves with the caller's temporary
 }
 
 int Command::execute()

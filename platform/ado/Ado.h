@@ -139,10 +139,13 @@ public:
     const QString& commandText() const { return sql_; }
     const QStringList& parameterNames() const { return names_; }  // one per occurrence
     void setParameter(int index, const QVariant& value);
+    void setParameter(int index, QVariant&& value);  // a temporary is moved in, not copied
     int execute();           // rows affected
     ResultSet executeQuery();
 
 private:
+    [[noreturn]] void badParameterIndex(int index) const;
+
     Connection* connection_;
     QString sql_;
     QString positional_;

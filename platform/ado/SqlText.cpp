@@ -249,8 +249,8 @@ DdlPlan planDdl(const QString& sql)
         ++f;
     if (f >= sql.size())
         return plan;
-    const QChar first = sql[f].toUpper();
-    if (first != u'C' && first != u'A' && first != u'-' && first != u'/')
+    const char16_t first = sql[f].unicode();
+    if (first != u'C' && first != u'c' && first != u'A' && first != u'a' && first != u'-' && first != u'/')
         return plan;
 
     const QStringView s(sql);

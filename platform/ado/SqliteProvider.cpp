@@ -12,6 +12,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ado {
 namespace {
 
@@ -280,7 +284,18 @@ int toUtf8(const QString& s, std::string& buf)
     char* o = buf.data();
     qsizetype i = 0;
     while (i < n) {
-        // Runs of ASCII, the usual text, four characters at a time.
+        // Runs of ASCII, the usual text, eight or four characters at a time.
+#ifdef __SSE2__
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+            const __m128i high = _mm_and_si128(v, _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+            o += 8;
+            i += 8;
+        }
+#endif
         while (i + 4 <= n) {
             uint64_t w;
             std::memcpy(&w, u + i, sizeof w);
