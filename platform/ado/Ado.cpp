@@ -15,6 +15,7 @@ namespace {
 const QString kOle = QStringLiteral("EOleException");
 const QString kDb = QStringLiteral("EDatabaseError");
 const QString kJetProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
+const QString kClosed = QStringLiteral("Operation is not allowed when the object is closed.");
 
 struct Registry {
     QMutex mutex;
@@ -286,6 +287,18 @@ QString quoteConnectionValue(const QString& value)
 
 // ---------------------------------------------------------------- providers
 
+bool Provider::tryExecute(const QString& sql, const QVariantList& params, QString* message)
+{
+    try {
+        execute(sql, params);
+        return true;
+    } catch (const Error& e) {
+        if (message)
+            *message = e.message();
+        return false;
+    }
+}
+
 void registerProvider(const QString& providerName, ProviderFactory factory)
 {
     Registry& r = registry();
@@ -382,7 +395,7 @@ void Connection::close()
 Provider& Connection::provider()
 {
     if (!provider_)
-        throw Error(kOle, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw Error(kOle, kClosed);
     return *provider_;
 }
 
@@ -391,8 +404,10 @@ void Connection::commitTrans() { provider().commit(); }
 void Connection::rollbackTrans() { provider().rollback(); }
 bool Connection::inTransaction() const { return provider_ && provider_->inTransaction(); }
 
-const QString& Connection::positional(const QString& sql)
+QString Connection::positional(const QString& sql)
 {
+    if (!sql.contains(u':'))
+        return sql;  // nothing to turn, nothing to remember
     auto it = positional_.constFind(sql);
     if (it != positional_.constEnd())
         return *it;
@@ -405,6 +420,16 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 {
     Provider& p = provider();
     return p.execute(positional(sql), params);
+}
+
+bool Connection::tryExecute(const QString& sql, const QVariantList& params, QString* message)
+{
+    if (!provider_) {
+        if (message)
+            *message = kClosed;
+        return false;
+    }
+    return provider_->tryExecute(positional(sql), params, message);
 }
 
 ResultSet Connection::query(const QString& sql, const QVariantList& params)

@@ -73,6 +73,9 @@ class Provider {
 public:
     virtual ~Provider() = default;
     virtual int execute(const QString& sql, const QVariantList& params) = 0;  // rows affected
+    // execute() for a probe, whose failure is an answer: false with message set instead
+    // of an Error. The default catches what execute() raises.
+    virtual bool tryExecute(const QString& sql, const QVariantList& params, QString* message);
     virtual ResultSet query(const QString& sql, const QVariantList& params) = 0;
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -117,12 +120,15 @@ public:
 
     // ":name" parameters bound by position from params.
     int execute(const QString& sql, const QVariantList& params = {});
+    // execute() that reports failure (also of a closed connection) as false with
+    // message set, instead of raising: for probes such as "does this table exist".
+    bool tryExecute(const QString& sql, const QVariantList& params = {}, QString* message = nullptr);
     ResultSet query(const QString& sql, const QVariantList& params = {});
 
     Provider& provider();  // throws Error when closed
 
 private:
-    const QString& positional(const QString& sql);
+    QString positional(const QString& sql);
 
     QString connectionString_;
     std::unique_ptr<Provider> provider_;

@@ -22,6 +22,7 @@ namespace {
 const QString kOle = QStringLiteral("EOleException");
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCacheLimit = 128;
+constexpr int kSeenLimit = 1024;
 
 [[noreturn]] void raise(const QString& message) { throw Error(kOle, message); }
 
@@ -337,16 +338,26 @@ int toUtf8(const QString& s, std::string& buf)
     return int(o - buf.data());
 }
 
-bool cacheable(const QString& sql)
+// Whether a statement text is kept prepared for another run: a statement with
+// parameters is there to be run again; a select may be opened again (a dataset
+// refreshed), so it is kept from the second time its text comes; other statements
+// without parameters (DDL, inserts of literal values) are one-off and never kept.
+enum class CachePolicy { Never, Keep, SecondTime };
+
+CachePolicy cachePolicy(const QString& sql)
 {
     int i = 0;
     while (i < sql.size() && (sql[i].isSpace() || sql[i] == u'('))
         ++i;
     const QStringView w = QStringView(sql).mid(i, 6);
-    for (const char* k : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-        if (w.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const bool select = w.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+    if (!select && w.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0
+        && w.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) != 0
+        && w.compare(QLatin1String("DELETE"), Qt::CaseInsensitive) != 0)
+        return CachePolicy::Never;
+    if (sql.contains(u'?'))
+        return CachePolicy::Keep;
+    return select ? CachePolicy::SecondTime : CachePolicy::Never;
 }
 
 }  // namespace
@@ -445,7 +456,9 @@ void SqliteProvider::clearCache()
     lastStmt_ = nullptr;
 }
 
-void SqliteProvider::fail() const { raise(fromUtf8(sqlite3_errmsg(db_))); }
+QString SqliteProvider::errorText() const { return fromUtf8(sqlite3_errmsg(db_)); }
+
+void SqliteProvider::fail() const { raise(errorText()); }
 
 void SqliteProvider::exec(const char* sql)
 {
@@ -457,32 +470,41 @@ void SqliteProvider::exec(const char* sql)
     }
 }
 
-sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
+sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached, QString* error)
 {
     // The same text object as last time (a command run in a loop) skips the lookup.
     if (lastStmt_ && sql.constData() == lastSql_.constData() && sql.size() == lastSql_.size()) {
         *cached = true;
         return lastStmt_;
     }
-    if (sqlite3_stmt* s = cache_.value(sql)) {
-        lastSql_ = sql;
-        lastStmt_ = s;
-        *cached = true;
-        return s;
+    const CachePolicy policy = cachePolicy(sql);
+    bool keep = false;
+    if (policy != CachePolicy::Never) {
+        if (sqlite3_stmt* s = cache_.value(sql)) {
+            lastSql_ = sql;
+            lastStmt_ = s;
+            *cached = true;
+            return s;
+        }
+        keep = policy == CachePolicy::Keep || seenBefore(sql);
     }
-    const QByteArray utf8 = sql.toUtf8();
+    const int n = toUtf8(sql, sqlText_);
+    sqlText_[size_t(n)] = '\0';  // the tail check below reads up to the terminator
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const bool keep = cacheable(sql);
-    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size() + 1, keep ? SQLITE_PREPARE_PERSISTENT : 0,
-                                      &stmt, &tail);
-    if (rc != SQLITE_OK)
-        fail();
-    if (!stmt)
-        raise(QStringLiteral("Command text was not set for the command object."));
+    const int rc = sqlite3_prepare_v3(db_, sqlText_.data(), n + 1, keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        *error = errorText();
+        return nullptr;
+    }
+    if (!stmt) {
+        *error = QStringLiteral("Command text was not set for the command object.");
+        return nullptr;
+    }
     if (tail && !onlyBlankAfter(tail)) {
         sqlite3_finalize(stmt);
-        raise(QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time."));
+        *error = QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time.");
+        return nullptr;
     }
     if (keep) {
         if (cache_.size() >= kCacheLimit)
@@ -495,13 +517,35 @@ sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
     return stmt;
 }
 
-void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
+sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
+{
+    QString error;
+    sqlite3_stmt* stmt = prepare(sql, cached, &error);
+    if (!stmt)
+        raise(error);
+    return stmt;
+}
+
+bool SqliteProvider::seenBefore(const QString& sql)
+{
+    const size_t h = qHash(sql);
+    if (seenOnce_.contains(h))
+        return true;
+    if (seenOnce_.size() >= kSeenLimit)
+        seenOnce_.clear();
+    seenOnce_.insert(h);
+    return false;
+}
+
+bool SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params, QString* error)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
-    if (expected != params.size())
-        raise(QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
-                  .arg(expected)
-                  .arg(params.size()));
+    if (expected != params.size()) {
+        *error = QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
+                     .arg(expected)
+                     .arg(params.size());
+        return false;
+    }
     // Sized before any binding: text bound from a buffer must not move afterwards.
     if (scratch_.size() < size_t(params.size()))
         scratch_.resize(params.size());
@@ -582,31 +626,68 @@ void SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params)
             rc = sqlite3_bind_text(stmt, at, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         }
         }
-        if (rc != SQLITE_OK)
-            fail();
+        if (rc != SQLITE_OK) {
+            *error = errorText();
+            return false;
+        }
     }
+    return true;
 }
 
-int SqliteProvider::execute(const QString& sql, const QVariantList& params)
+bool SqliteProvider::run(const QString& sql, const QVariantList& params, int* rows, QString* error)
 {
     const sql::DdlPlan plan = sql::planDdl(sql);
     if (plan.kind == sql::DdlPlan::AddConstraint) {
-        if (!params.isEmpty())
-            raise(QStringLiteral("ALTER TABLE takes no parameters."));
-        addConstraints(plan.table, plan.constraints);
-        return 0;
+        if (!params.isEmpty()) {
+            *error = QStringLiteral("ALTER TABLE takes no parameters.");
+            return false;
+        }
+        try {
+            addConstraints(plan.table, plan.constraints);
+        } catch (const Error& e) {
+            *error = e.message();
+            return false;
+        }
+        *rows = 0;
+        return true;
     }
     bool cached = false;
-    sqlite3_stmt* prepared = prepare(plan.kind == sql::DdlPlan::Rewrite ? plan.sql : sql, &cached);
+    sqlite3_stmt* prepared = prepare(plan.kind == sql::DdlPlan::Rewrite ? plan.sql : sql, &cached, error);
+    if (!prepared)
+        return false;
     Statement st(prepared, cached);
-    bind(st.stmt, params);
+    if (!bind(st.stmt, params, error))
+        return false;
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
-        fail();
-    return sqlite3_total_changes64(db_) != before ? sqlite3_changes(db_) : 0;
+    if (rc != SQLITE_DONE) {
+        *error = errorText();
+        return false;
+    }
+    *rows = sqlite3_total_changes64(db_) != before ? sqlite3_changes(db_) : 0;
+    return true;
+}
+
+int SqliteProvider::execute(const QString& sql, const QVariantList& params)
+{
+    int rows = 0;
+    QString error;
+    if (!run(sql, params, &rows, &error))
+        raise(error);
+    return rows;
+}
+
+bool SqliteProvider::tryExecute(const QString& sql, const QVariantList& params, QString* message)
+{
+    int rows = 0;
+    QString error;
+    if (run(sql, params, &rows, &error))
+        return true;
+    if (message)
+        *message = error;
+    return false;
 }
 
 ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
@@ -619,7 +700,9 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
     bool cached = false;
     sqlite3_stmt* prepared = prepare(sql, &cached);
     Statement st(prepared, cached);
-    bind(st.stmt, params);
+    QString error;
+    if (!bind(st.stmt, params, &error))
+        raise(error);
     ResultSet rs;
     const int n = sqlite3_column_count(st.stmt);
     rs.fields.resize(n);

@@ -1,7 +1,10 @@
 // Connection strings, placeholders, connections, commands and datasets.
 #include "AdoTestSupport.h"
+#include "SqliteProvider.h"
 
 #include <QFile>
+
+#include <sqlite3.h>
 
 using adotest::DbTest;
 using adotest::expectError;
@@ -127,6 +130,32 @@ TEST_F(DbTest, ExecuteQueryAndParameters)
     expectError([&] { cn.execute("   "); }, "EOleException");
 }
 
+// A probe's failure comes back as false with the database's text; inside a
+// transaction it undoes nothing else.
+TEST_F(DbTest, TryExecuteReportsInsteadOfRaising)
+{
+    cn.execute("CREATE TABLE t (id int)");
+    cn.beginTrans();
+    cn.execute("INSERT INTO t VALUES (1)");
+    QString msg;
+    EXPECT_TRUE(cn.tryExecute("SELECT Count(*) FROM t", {}, &msg));
+    EXPECT_FALSE(cn.tryExecute("SELECT Count(*) FROM nowhere", {}, &msg));
+    EXPECT_TRUE(msg.contains("no such table")) << msg.toStdString();
+    EXPECT_FALSE(cn.tryExecute(" SELECT nope FROM t WHERE nope IS NULL "));
+    EXPECT_FALSE(cn.tryExecute("SELECT \"nope\" FROM t"));  // not taken for a string
+    EXPECT_FALSE(cn.tryExecute("INSERT INTO t VALUES (:a)"));
+    EXPECT_FALSE(cn.tryExecute("INSERT INTO t VALUES (2); DELETE FROM t"));
+    EXPECT_FALSE(cn.tryExecute("ALTER TABLE nowhere ADD CONSTRAINT PK_x PRIMARY KEY (id)"));
+    EXPECT_TRUE(cn.inTransaction());
+    cn.commitTrans();
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
+
+    cn.close();
+    msg.clear();
+    EXPECT_FALSE(cn.tryExecute("SELECT 1", {}, &msg));
+    EXPECT_FALSE(msg.isEmpty());
+}
+
 TEST_F(DbTest, TwoStatementsInOneTextAreRefusedWhole)
 {
     cn.execute("CREATE TABLE t (id int)");
@@ -242,6 +271,38 @@ TEST_F(DbTest, TextsRoundTripThroughBindAndRead)
     // An expression column takes the type of its first value that is not NULL.
     const ado::ResultSet expr = cn.query("SELECT CASE WHEN id < 2 THEN NULL ELSE id END FROM t ORDER BY id");
     EXPECT_EQ(expr.fields[0].type, ado::FieldType::Integer);
+}
+
+// Statements meant to run again stay prepared; one-off ones do not pile up.
+TEST_F(DbTest, OnlyStatementsMeantForReuseStayPrepared)
+{
+    sqlite3* db = dynamic_cast<ado::SqliteProvider&>(cn.provider()).handle();
+    auto prepared = [db] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+            ++n;
+        return n;
+    };
+    cn.execute("CREATE TABLE t (id int, name varchar(20))");
+    EXPECT_EQ(prepared(), 0);
+    cn.beginTrans();
+    for (int i = 0; i < 20; ++i)
+        cn.execute(QStringLiteral("INSERT INTO t VALUES (%1, 'x')").arg(i));
+    cn.commitTrans();
+    EXPECT_EQ(prepared(), 0);
+    for (int i = 0; i < 3; ++i)
+        cn.execute("INSERT INTO t (id, name) VALUES (:id, :name)", {i, "p"});
+    EXPECT_EQ(prepared(), 1);
+    EXPECT_EQ(cn.query("SELECT count(*) FROM t").rows[0][0].toInt(), 23);
+    EXPECT_EQ(prepared(), 1);  // a select is kept from its second run on
+    EXPECT_EQ(cn.query("SELECT count(*) FROM t").rows[0][0].toInt(), 23);
+    EXPECT_EQ(prepared(), 2);
+
+    // A kept statement follows a change of the schema.
+    cn.execute("ALTER TABLE t ADD extra int NULL");
+    cn.execute("INSERT INTO t (id, name) VALUES (:id, :name)", {9, "q"});
+    EXPECT_EQ(cn.query("SELECT count(*) FROM t").rows[0][0].toInt(), 24);
+    EXPECT_EQ(scalar("SELECT count(extra) FROM t").toInt(), 0);
 }
 
 class DataSetTest : public DbTest {
