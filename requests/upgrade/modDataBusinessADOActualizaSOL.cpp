@@ -88,24 +88,27 @@ void TDataBusinessADOActualizaSOL::Ejecuta(const QString& sentencia)
     notifica(sentencia, {}, true);
 }
 
+bool TDataBusinessADOActualizaSOL::Sonda(const QString& sentencia)
+{
+    // A probe's failure is its answer: asked without raising and catching an error.
+    bool ok;
+    try {
+        ok = ADOCnSolicitud.tryExecute(sentencia);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    notifica(sentencia, {}, ok);
+    return ok;
+}
+
 bool TDataBusinessADOActualizaSOL::ExisteTabla(const QString& tabla)
 {
-    try {
-        Ejecuta(QStringLiteral("SELECT Count(*) FROM ") + tabla);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Sonda(QStringLiteral("SELECT Count(*) FROM ") + tabla);
 }
 
 bool TDataBusinessADOActualizaSOL::ExisteCampo(const QString& tabla, const QString& campo)
 {
-    try {
-        Ejecuta(QStringLiteral(" SELECT %1 FROM %2 WHERE %1 IS NULL ").arg(campo, tabla));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Sonda(QStringLiteral(" SELECT %1 FROM %2 WHERE %1 IS NULL ").arg(campo, tabla));
 }
 
 bool TDataBusinessADOActualizaSOL::ExisteRegistro(const QString& tabla, const QString& campo, const QString& valor)

@@ -89,6 +89,8 @@ protected:
 
     // A statement of a package, run on ADOCnSolicitud; errors are not caught.
     void Ejecuta(const QString& sentencia);
+    // A probe of ExisteTabla or ExisteCampo: true when the statement runs.
+    bool Sonda(const QString& sentencia);
     // The frame every package shares: gate, transaction, error text, record.
     void AplicaPaquete(const QString& clave, const std::function<void()>& sentencias,
                        const std::function<void()>& registro);
