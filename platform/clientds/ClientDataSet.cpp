@@ -1,5 +1,7 @@
 #include "ClientDataSet.h"
 
+#include <QCoreApplication>
+
 namespace ado {
 
 void ClientDataSet::open()
@@ -19,7 +21,7 @@ void ClientDataSet::close()
 ResultSet ClientDataSet::fetch()
 {
     if (!server_ || providerName_.isEmpty())
-        throw Error(clientDataSetErrorClass(), QStringLiteral("Missing data provider or data packet."));
+        throw Error(clientDataSetErrorClass(), QCoreApplication::translate("ado::ClientDataSet", "Falta el proveedor de datos o el paquete de datos."));
     return server_->getRecords(providerName_, commandText_);
 }
 
@@ -77,7 +79,7 @@ int ClientDataSet::changeCount() const { return active() ? int(pending().size())
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     if (!active())
-        throw Error(clientDataSetErrorClass(), QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw Error(clientDataSetErrorClass(), QCoreApplication::translate("ado::ClientDataSet", "No se puede realizar esta operación en un conjunto de datos cerrado."));
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         post();
     errors_.clear();
@@ -85,7 +87,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
     if (changes.isEmpty())
         return 0;
     if (!server_ || providerName_.isEmpty())
-        throw Error(clientDataSetErrorClass(), QStringLiteral("Missing data provider or data packet."));
+        throw Error(clientDataSetErrorClass(), QCoreApplication::translate("ado::ClientDataSet", "Falta el proveedor de datos o el paquete de datos."));
 
     Delta d;
     d.fields = fields_;
@@ -140,7 +142,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
 
     errors_ = result.errors;
     if (refused && errors_.isEmpty())
-        errors_.append(UpdateError{-1, QStringLiteral("The provider refused the changes."), {}});
+        errors_.append(UpdateError{-1, QCoreApplication::translate("ado::ClientDataSet", "El proveedor rechazó los cambios."), {}});
     if (reconcile_)
         for (const UpdateError& e : errors_)
             reconcile_(e);

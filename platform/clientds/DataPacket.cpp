@@ -1,5 +1,6 @@
 #include "DataPacket.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
@@ -87,13 +88,13 @@ QString encodeValue(const FieldDef& field, const QVariant& value, bool* base64Te
             return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
         const qint64 v = value.toLongLong(&ok);
         if (!ok)
-            fail(QStringLiteral("El valor del campo %1 no es un entero.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El valor del campo %1 no es un entero.").arg(columnLabel(field)));
         return QString::number(v);
     }
     case FieldType::Float: {
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            fail(QStringLiteral("El valor del campo %1 no es un número.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El valor del campo %1 no es un número.").arg(columnLabel(field)));
         return QString::number(v, 'g', 17);
     }
     case FieldType::Boolean:
@@ -103,15 +104,15 @@ QString encodeValue(const FieldDef& field, const QVariant& value, bool* base64Te
                 return QStringLiteral("TRUE");
             if (s == u"false" || s == u"0")
                 return QStringLiteral("FALSE");
-            fail(QStringLiteral("El valor del campo %1 no es lógico.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El valor del campo %1 no es lógico.").arg(columnLabel(field)));
         }
         if (!value.canConvert<bool>())
-            fail(QStringLiteral("El valor del campo %1 no es lógico.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El valor del campo %1 no es lógico.").arg(columnLabel(field)));
         return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case FieldType::DateTime: {
         QDateTime dt = value.toDateTime();
         if (!dt.isValid())
-            fail(QStringLiteral("El valor del campo %1 no es una fecha y hora.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El valor del campo %1 no es una fecha y hora.").arg(columnLabel(field)));
         dt = dt.toOffsetFromUtc(dt.offsetFromUtc());
         return dt.toString(Qt::ISODateWithMs);
     }
@@ -133,10 +134,10 @@ QVariant decodeValue(const FieldDef& field, QStringView text, bool base64Text)
     bool ok = true;
     if (base64Text) {
         if (field.type != FieldType::Text && field.type != FieldType::Unknown)
-            fail(QStringLiteral("El paquete de datos codifica como texto el campo %1.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos codifica como texto el campo %1.").arg(columnLabel(field)));
         auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
-            fail(QStringLiteral("El paquete de datos tiene un texto mal codificado en el campo %1.").arg(columnLabel(field)));
+            fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos tiene un texto mal codificado en el campo %1.").arg(columnLabel(field)));
         return QString::fromUtf8(*decoded);
     }
     switch (field.type) {
@@ -179,7 +180,7 @@ QVariant decodeValue(const FieldDef& field, QStringView text, bool base64Text)
     case FieldType::Unknown:
         return text.toString();
     }
-    fail(QStringLiteral("El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.")
+    fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.")
              .arg(typeName(field.type), columnLabel(field)));
 }
 
@@ -354,7 +355,7 @@ public:
     void row(const Row& values, const QString& state = {}, int errorIndex = -1, const QString& message = {})
     {
         if (values.size() != fields_.size())
-            fail(QStringLiteral("Una fila tiene %1 valores para %2 campos.").arg(values.size()).arg(fields_.size()));
+            fail(QCoreApplication::translate("ado::DataPacket", "Una fila tiene %1 valores para %2 campos.").arg(values.size()).arg(fields_.size()));
         out_.append("<ROW");
         if (!state.isEmpty())
             appendAttribute(out_, "RowState", state);
@@ -401,7 +402,7 @@ public:
 private:
     [[noreturn]] static void tooLarge()
     {
-        fail(QStringLiteral("El paquete de datos supera el tamaño máximo de %1 MB.").arg(MaxDataPacketSize >> 20));
+        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos supera el tamaño máximo de %1 MB.").arg(MaxDataPacketSize >> 20));
     }
 
     const QVector<FieldDef>& fields_;
@@ -429,7 +430,7 @@ Parsed readWithStreamReader(const QByteArray& packet)
     QXmlStreamReader xml(packet);
     Parsed result;
     auto bad = [&](const QString& what) {
-        fail(QStringLiteral("Paquete de datos no válido (línea %1): %2").arg(xml.lineNumber()).arg(what));
+        fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido (línea %1): %2").arg(xml.lineNumber()).arg(what));
     };
     auto nextElement = [&]() -> bool {  // false at the parent's end tag
         while (!xml.atEnd()) {
@@ -439,16 +440,16 @@ Parsed readWithStreamReader(const QByteArray& packet)
             if (token == QXmlStreamReader::EndElement)
                 return false;
             if (token == QXmlStreamReader::Characters && !xml.isWhitespace())
-                bad(QStringLiteral("texto inesperado"));
+                bad(QCoreApplication::translate("ado::DataPacket", "texto inesperado"));
             if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                bad(QStringLiteral("declaraciones no admitidas"));
+                bad(QCoreApplication::translate("ado::DataPacket", "declaraciones no admitidas"));
         }
-        bad(xml.hasError() ? xml.errorString() : QStringLiteral("el paquete está incompleto"));
+        bad(xml.hasError() ? xml.errorString() : QCoreApplication::translate("ado::DataPacket", "el paquete está incompleto"));
         return false;
     };
     auto expect = [&](const char* name) {
         if (!nextElement() || xml.name() != QLatin1String(name))
-            bad(QStringLiteral("se esperaba <%1>").arg(QLatin1String(name)));
+            bad(QCoreApplication::translate("ado::DataPacket", "se esperaba <%1>").arg(QLatin1String(name)));
     };
 
     expect("DATAPACKET");
@@ -456,31 +457,31 @@ Parsed readWithStreamReader(const QByteArray& packet)
     expect("FIELDS");
     while (nextElement()) {
         if (xml.name() != u"FIELD")
-            bad(QStringLiteral("se esperaba <FIELD>"));
+            bad(QCoreApplication::translate("ado::DataPacket", "se esperaba <FIELD>"));
         const auto attrs = xml.attributes();
         FieldDef f;
         f.name = attrs.value(QLatin1String("attrname")).toString();
         if (f.name.isEmpty())
-            bad(QStringLiteral("campo sin nombre"));
+            bad(QCoreApplication::translate("ado::DataPacket", "campo sin nombre"));
         if (!typeFromName(attrs.value(QLatin1String("fieldtype")), &f.type))
-            bad(QStringLiteral("tipo de campo desconocido \"%1\"").arg(attrs.value(QLatin1String("fieldtype"))));
+            bad(QCoreApplication::translate("ado::DataPacket", "tipo de campo desconocido \"%1\"").arg(attrs.value(QLatin1String("fieldtype"))));
         bool ok = true;
         f.size = attrs.hasAttribute(QLatin1String("WIDTH")) ? attrs.value(QLatin1String("WIDTH")).toInt(&ok) : 0;
         if (!ok || f.size < 0)
-            bad(QStringLiteral("tamaño de campo no válido"));
+            bad(QCoreApplication::translate("ado::DataPacket", "tamaño de campo no válido"));
         f.baseTable = attrs.value(QLatin1String("basetable")).toString();
         f.baseColumn = attrs.value(QLatin1String("basecolumn")).toString();
         result.fields.append(f);
         if (nextElement())
-            bad(QStringLiteral("<FIELD> no admite contenido"));
+            bad(QCoreApplication::translate("ado::DataPacket", "<FIELD> no admite contenido"));
     }
     if (nextElement())  // end of METADATA
-        bad(QStringLiteral("se esperaba </METADATA>"));
+        bad(QCoreApplication::translate("ado::DataPacket", "se esperaba </METADATA>"));
     expect("ROWDATA");
     const int fieldCount = int(result.fields.size());
     while (nextElement()) {
         if (xml.name() != u"ROW")
-            bad(QStringLiteral("se esperaba <ROW>"));
+            bad(QCoreApplication::translate("ado::DataPacket", "se esperaba <ROW>"));
         ParsedRow row;
         row.values.resize(fieldCount);
         for (const QXmlStreamAttribute& a : xml.attributes()) {
@@ -493,7 +494,7 @@ Parsed readWithStreamReader(const QByteArray& packet)
                 bool ok = false;
                 row.errorIndex = a.value().toInt(&ok);
                 if (!ok || row.errorIndex < 0)
-                    bad(QStringLiteral("índice de error no válido"));
+                    bad(QCoreApplication::translate("ado::DataPacket", "índice de error no válido"));
                 continue;
             }
             if (name == u"ErrorMessage") {
@@ -507,19 +508,19 @@ Parsed readWithStreamReader(const QByteArray& packet)
             bool ok = false;
             const int index = name.size() > 1 ? name.mid(1).toInt(&ok) : -1;
             if (!ok || index < 0 || index >= fieldCount || (name[0] != u'f' && name[0] != u'x'))
-                bad(QStringLiteral("atributo desconocido \"%1\"").arg(name));
+                bad(QCoreApplication::translate("ado::DataPacket", "atributo desconocido \"%1\"").arg(name));
             row.values[index] = decodeValue(result.fields[index], a.value(), name[0] == u'x');
         }
         result.rows.append(std::move(row));
         if (nextElement())
-            bad(QStringLiteral("<ROW> no admite contenido"));
+            bad(QCoreApplication::translate("ado::DataPacket", "<ROW> no admite contenido"));
     }
     if (nextElement())  // end of DATAPACKET
-        bad(QStringLiteral("se esperaba </DATAPACKET>"));
+        bad(QCoreApplication::translate("ado::DataPacket", "se esperaba </DATAPACKET>"));
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement || (token == QXmlStreamReader::Characters && !xml.isWhitespace()))
-            bad(QStringLiteral("contenido después de </DATAPACKET>"));
+            bad(QCoreApplication::translate("ado::DataPacket", "contenido después de </DATAPACKET>"));
     }
     if (xml.hasError())
         bad(xml.errorString());
@@ -979,9 +980,9 @@ std::optional<Parsed> scan(const QByteArray& packet)
 Parsed parse(const QByteArray& packet)
 {
     if (packet.size() > MaxDataPacketSize)
-        fail(QStringLiteral("El paquete de datos supera el tamaño máximo de %1 MB.").arg(MaxDataPacketSize >> 20));
+        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos supera el tamaño máximo de %1 MB.").arg(MaxDataPacketSize >> 20));
     if (packet.isEmpty())
-        fail(QStringLiteral("El paquete de datos está vacío."));
+        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos está vacío."));
     if (std::optional<Parsed> scanned = scan(packet))
         return std::move(*scanned);
     return readWithStreamReader(packet);
@@ -1002,16 +1003,16 @@ QVector<Change> toChanges(const Parsed& p, QVector<int>* indexes = nullptr, QStr
             c.oldRow = r.values;
         } else if (r.state == u"original") {
             if (i + 1 >= p.rows.size() || p.rows[i + 1].state != u"modified")
-                fail(QStringLiteral("Paquete de datos no válido: una fila original sin su fila modificada."));
+                fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: una fila original sin su fila modificada."));
             c.kind = ChangeKind::Update;
             c.oldRow = r.values;
             c.newRow = p.rows[++i].values;
         } else {
-            fail(QStringLiteral("Paquete de datos no válido: estado de fila \"%1\" desconocido.").arg(r.state));
+            fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: estado de fila \"%1\" desconocido.").arg(r.state));
         }
         if (indexes) {
             if (r.errorIndex < 0)
-                fail(QStringLiteral("Paquete de datos no válido: un error sin índice."));
+                fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: un error sin índice."));
             indexes->append(r.errorIndex);
             messages->append(r.message);
         }
@@ -1040,7 +1041,7 @@ ResultSet decodeResultSet(const QByteArray& packet)
     result.rows.reserve(p.rows.size());
     for (ParsedRow& r : p.rows) {
         if (!r.state.isEmpty() || r.errorIndex >= 0)
-            fail(QStringLiteral("Paquete de datos no válido: un conjunto de registros con estados de fila."));
+            fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: un conjunto de registros con estados de fila."));
         result.rows.append(std::move(r.values));
     }
     return result;

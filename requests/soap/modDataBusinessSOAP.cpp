@@ -56,9 +56,9 @@ void Configure(struct soap* Soap)
     const bool IsFault = Code == SOAP_FAULT || Code == SOAP_CLI_FAULT || Code == SOAP_SVR_FAULT;
     if (Message.isEmpty()) {
         if (Code >= 100 && Code < 600)
-            Message = QStringLiteral("HTTP error %1").arg(Code);
+            Message = QCoreApplication::translate("TDataBusinessSOAP", "Error HTTP %1").arg(Code);
         else
-            Message = QStringLiteral("SOAP error %1").arg(Code);
+            Message = QCoreApplication::translate("TDataBusinessSOAP", "Error SOAP %1").arg(Code);
     }
     soap_force_closesock(Soap);
     throw ado::Error(IsFault ? FaultErrorClass : TransportErrorClass, Message);
@@ -171,7 +171,7 @@ void TSOAPDataConnection::Close() { soap_force_closesock(Proxy_->soap); }
 ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, const QString& commandText)
 {
     if (URL_.isEmpty())
-        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP dataset connection has no address."));
+        throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
     CallScope Scope{Proxy_->soap};
     const std::string Url = Std(URL_);
     as__AS_USCOREGetRecordsResponse Response;
@@ -183,7 +183,7 @@ ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, cons
 ado::ApplyResult TSOAPDataConnection::applyUpdates(const QString& providerName, const ado::Delta& delta, int maxErrors)
 {
     if (URL_.isEmpty())
-        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP dataset connection has no address."));
+        throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
     CallScope Scope{Proxy_->soap};
     const std::string Url = Std(URL_);
     const xsd__base64Binary Packet = kxsoap::toBinary(Proxy_->soap, ado::encodeDelta(delta));
@@ -231,17 +231,17 @@ void TDataBusinessSOAP::CreateRIO()
 IsoapdmKX9Proxy& TDataBusinessSOAP::Service()
 {
     if (!fsoapdmKX9)
-        throw ado::Error(TransportErrorClass, QStringLiteral("The SOAP interface is not bound."));
+        throw ado::Error(TransportErrorClass, tr("La interfaz SOAP no está enlazada."));
     if (Endpoint_.isEmpty()) {
         if (fWSDLAddr.isEmpty())
-            throw ado::Error(TransportErrorClass, QStringLiteral("No WSDL address is configured."));
+            throw ado::Error(TransportErrorClass, tr("No hay ninguna dirección WSDL configurada."));
         const QByteArray Wsdl = FetchDocument(fsoapdmKX9->soap, fWSDLAddr);
         const QString Address = kxsoap::PortAddress(Wsdl, QStringLiteral("IsoapdmKX9service"),
                                                     QStringLiteral("IsoapdmKX9Port"));
         const QUrl Url(Address, QUrl::StrictMode);
         if (!Url.isValid() || (Url.scheme() != u"http" && Url.scheme() != u"https") || Url.host().isEmpty())
             throw ado::Error(TransportErrorClass,
-                             QStringLiteral("The WSDL at %1 names no address for IsoapdmKX9Port.").arg(fWSDLAddr));
+                             tr("El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.").arg(fWSDLAddr));
         Endpoint_ = Address;
     }
     return *fsoapdmKX9;
@@ -388,7 +388,7 @@ bool TDataBusinessSOAP::Nueva_SOL(qint32 IdUser, const QString& Description, con
     QByteArray Photo;
     if (Foto1 && Foto1->size() > 0) {
         if (!Foto1->isOpen() && !Foto1->open(QIODevice::ReadOnly))
-            throw ado::Error(TransportErrorClass, QStringLiteral("The photo cannot be read."));
+            throw ado::Error(TransportErrorClass, tr("No se puede leer la foto."));
         Foto1->seek(0);
         Photo = Foto1->readAll();
     }

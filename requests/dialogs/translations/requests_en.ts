@@ -77,6 +77,34 @@
         <source>Listando los usuarios...</source>
         <translation>Listing the users...</translation>
     </message>
+    <message>
+        <source>Error HTTP %1</source>
+        <translation>HTTP error %1</translation>
+    </message>
+    <message>
+        <source>Error SOAP %1</source>
+        <translation>SOAP error %1</translation>
+    </message>
+    <message>
+        <source>La conexión SOAP del conjunto de datos no tiene dirección.</source>
+        <translation>The SOAP dataset connection has no address.</translation>
+    </message>
+    <message>
+        <source>La interfaz SOAP no está enlazada.</source>
+        <translation>The SOAP interface is not bound.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección WSDL configurada.</source>
+        <translation>No WSDL address is configured.</translation>
+    </message>
+    <message>
+        <source>El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.</source>
+        <translation>The WSDL at %1 names no address for IsoapdmKX9Port.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la foto.</source>
+        <translation>The photo cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -117,6 +145,148 @@
     <message>
         <source>Solicitudes - Conexión remota</source>
         <translation>Requests - Remote connection</translation>
+    </message>
+</context>
+<context>
+    <name>ado::ClientDataSet</name>
+    <message>
+        <source>Falta el proveedor de datos o el paquete de datos.</source>
+        <translation>Missing data provider or data packet.</translation>
+    </message>
+    <message>
+        <source>No se puede realizar esta operación en un conjunto de datos cerrado.</source>
+        <translation>Cannot perform this operation on a closed dataset.</translation>
+    </message>
+    <message>
+        <source>El proveedor rechazó los cambios.</source>
+        <translation>The provider refused the changes.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::DataPacket</name>
+    <message>
+        <source>El valor del campo %1 no es un entero.</source>
+        <translation>The value of field %1 is not an integer.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es un número.</source>
+        <translation>The value of field %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es lógico.</source>
+        <translation>The value of field %1 is not a Boolean.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es una fecha y hora.</source>
+        <translation>The value of field %1 is not a date and time.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos codifica como texto el campo %1.</source>
+        <translation>The data packet encodes field %1 as text.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un texto mal codificado en el campo %1.</source>
+        <translation>The data packet has a badly encoded text in field %1.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.</source>
+        <translation>The data packet has an invalid value of type %1 in field %2.</translation>
+    </message>
+    <message>
+        <source>Una fila tiene %1 valores para %2 campos.</source>
+        <translation>A row has %1 values for %2 fields.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos supera el tamaño máximo de %1 MB.</source>
+        <translation>The data packet exceeds the maximum size of %1 MB.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido (línea %1): %2</source>
+        <translation>Invalid data packet (line %1): %2</translation>
+    </message>
+    <message>
+        <source>texto inesperado</source>
+        <translation>unexpected text</translation>
+    </message>
+    <message>
+        <source>declaraciones no admitidas</source>
+        <translation>unsupported declarations</translation>
+    </message>
+    <message>
+        <source>el paquete está incompleto</source>
+        <translation>the packet is incomplete</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; expected</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;FIELD&gt;</source>
+        <translation>&lt;FIELD&gt; expected</translation>
+    </message>
+    <message>
+        <source>campo sin nombre</source>
+        <translation>field without a name</translation>
+    </message>
+    <message>
+        <source>tipo de campo desconocido &quot;%1&quot;</source>
+        <translation>unknown field type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tamaño de campo no válido</source>
+        <translation>invalid field size</translation>
+    </message>
+    <message>
+        <source>&lt;FIELD&gt; no admite contenido</source>
+        <translation>&lt;FIELD&gt; takes no content</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/METADATA&gt;</source>
+        <translation>&lt;/METADATA&gt; expected</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;ROW&gt;</source>
+        <translation>&lt;ROW&gt; expected</translation>
+    </message>
+    <message>
+        <source>índice de error no válido</source>
+        <translation>invalid error index</translation>
+    </message>
+    <message>
+        <source>atributo desconocido &quot;%1&quot;</source>
+        <translation>unknown attribute &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;ROW&gt; no admite contenido</source>
+        <translation>&lt;ROW&gt; takes no content</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/DATAPACKET&gt;</source>
+        <translation>&lt;/DATAPACKET&gt; expected</translation>
+    </message>
+    <message>
+        <source>contenido después de &lt;/DATAPACKET&gt;</source>
+        <translation>content after &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>El paquete de datos está vacío.</source>
+        <translation>The data packet is empty.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: una fila original sin su fila modificada.</source>
+        <translation>Invalid data packet: an original row without its modified row.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: estado de fila &quot;%1&quot; desconocido.</source>
+        <translation>Invalid data packet: unknown row state &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un error sin índice.</source>
+        <translation>Invalid data packet: an error without an index.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
+        <translation>Invalid data packet: a record set with row states.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,34 @@
         <source>Listando los usuarios...</source>
         <translation>Liste des utilisateurs...</translation>
     </message>
+    <message>
+        <source>Error HTTP %1</source>
+        <translation>Erreur HTTP %1</translation>
+    </message>
+    <message>
+        <source>Error SOAP %1</source>
+        <translation>Erreur SOAP %1</translation>
+    </message>
+    <message>
+        <source>La conexión SOAP del conjunto de datos no tiene dirección.</source>
+        <translation>La connexion SOAP du jeu de données n&apos;a pas d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>La interfaz SOAP no está enlazada.</source>
+        <translation>L&apos;interface SOAP n&apos;est pas liée.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección WSDL configurada.</source>
+        <translation>Aucune adresse WSDL n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.</source>
+        <translation>Le WSDL à l&apos;adresse %1 n&apos;indique aucune adresse pour IsoapdmKX9Port.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la foto.</source>
+        <translation>Impossible de lire la photo.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -117,6 +145,148 @@
     <message>
         <source>Solicitudes - Conexión remota</source>
         <translation>Demandes - Connexion distante</translation>
+    </message>
+</context>
+<context>
+    <name>ado::ClientDataSet</name>
+    <message>
+        <source>Falta el proveedor de datos o el paquete de datos.</source>
+        <translation>Le fournisseur de données ou le paquet de données est manquant.</translation>
+    </message>
+    <message>
+        <source>No se puede realizar esta operación en un conjunto de datos cerrado.</source>
+        <translation>Impossible d&apos;effectuer cette opération sur un jeu de données fermé.</translation>
+    </message>
+    <message>
+        <source>El proveedor rechazó los cambios.</source>
+        <translation>Le fournisseur a refusé les modifications.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::DataPacket</name>
+    <message>
+        <source>El valor del campo %1 no es un entero.</source>
+        <translation>La valeur du champ %1 n&apos;est pas un entier.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es un número.</source>
+        <translation>La valeur du champ %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es lógico.</source>
+        <translation>La valeur du champ %1 n&apos;est pas une valeur logique.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es una fecha y hora.</source>
+        <translation>La valeur du champ %1 n&apos;est pas une date et heure.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos codifica como texto el campo %1.</source>
+        <translation>Le paquet de données code le champ %1 comme du texte.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un texto mal codificado en el campo %1.</source>
+        <translation>Le paquet de données contient un texte mal codé dans le champ %1.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.</source>
+        <translation>Le paquet de données contient une valeur de type %1 non valide dans le champ %2.</translation>
+    </message>
+    <message>
+        <source>Una fila tiene %1 valores para %2 campos.</source>
+        <translation>Une ligne a %1 valeurs pour %2 champs.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos supera el tamaño máximo de %1 MB.</source>
+        <translation>Le paquet de données dépasse la taille maximale de %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido (línea %1): %2</source>
+        <translation>Paquet de données non valide (ligne %1): %2</translation>
+    </message>
+    <message>
+        <source>texto inesperado</source>
+        <translation>texte inattendu</translation>
+    </message>
+    <message>
+        <source>declaraciones no admitidas</source>
+        <translation>déclarations non prises en charge</translation>
+    </message>
+    <message>
+        <source>el paquete está incompleto</source>
+        <translation>le paquet est incomplet</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; attendu</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;FIELD&gt;</source>
+        <translation>&lt;FIELD&gt; attendu</translation>
+    </message>
+    <message>
+        <source>campo sin nombre</source>
+        <translation>champ sans nom</translation>
+    </message>
+    <message>
+        <source>tipo de campo desconocido &quot;%1&quot;</source>
+        <translation>type de champ inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tamaño de campo no válido</source>
+        <translation>taille de champ non valide</translation>
+    </message>
+    <message>
+        <source>&lt;FIELD&gt; no admite contenido</source>
+        <translation>&lt;FIELD&gt; n&apos;accepte aucun contenu</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/METADATA&gt;</source>
+        <translation>&lt;/METADATA&gt; attendu</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;ROW&gt;</source>
+        <translation>&lt;ROW&gt; attendu</translation>
+    </message>
+    <message>
+        <source>índice de error no válido</source>
+        <translation>index d&apos;erreur non valide</translation>
+    </message>
+    <message>
+        <source>atributo desconocido &quot;%1&quot;</source>
+        <translation>attribut inconnu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;ROW&gt; no admite contenido</source>
+        <translation>&lt;ROW&gt; n&apos;accepte aucun contenu</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/DATAPACKET&gt;</source>
+        <translation>&lt;/DATAPACKET&gt; attendu</translation>
+    </message>
+    <message>
+        <source>contenido después de &lt;/DATAPACKET&gt;</source>
+        <translation>contenu après &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>El paquete de datos está vacío.</source>
+        <translation>Le paquet de données est vide.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: una fila original sin su fila modificada.</source>
+        <translation>Paquet de données non valide: une ligne originale sans sa ligne modifiée.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: estado de fila &quot;%1&quot; desconocido.</source>
+        <translation>Paquet de données non valide: état de ligne &quot;%1&quot; inconnu.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un error sin índice.</source>
+        <translation>Paquet de données non valide: une erreur sans index.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
+        <translation>Paquet de données non valide: un jeu d&apos;enregistrements avec des états de ligne.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,34 @@
         <source>Listando los usuarios...</source>
         <translation>Elenco degli utenti...</translation>
     </message>
+    <message>
+        <source>Error HTTP %1</source>
+        <translation>Errore HTTP %1</translation>
+    </message>
+    <message>
+        <source>Error SOAP %1</source>
+        <translation>Errore SOAP %1</translation>
+    </message>
+    <message>
+        <source>La conexión SOAP del conjunto de datos no tiene dirección.</source>
+        <translation>La connessione SOAP del set di dati non ha un indirizzo.</translation>
+    </message>
+    <message>
+        <source>La interfaz SOAP no está enlazada.</source>
+        <translation>L&apos;interfaccia SOAP non è collegata.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección WSDL configurada.</source>
+        <translation>Nessun indirizzo WSDL è configurato.</translation>
+    </message>
+    <message>
+        <source>El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.</source>
+        <translation>Il WSDL in %1 non indica alcun indirizzo per IsoapdmKX9Port.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la foto.</source>
+        <translation>Impossibile leggere la foto.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -117,6 +145,148 @@
     <message>
         <source>Solicitudes - Conexión remota</source>
         <translation>Richieste - Connessione remota</translation>
+    </message>
+</context>
+<context>
+    <name>ado::ClientDataSet</name>
+    <message>
+        <source>Falta el proveedor de datos o el paquete de datos.</source>
+        <translation>Manca il provider di dati o il pacchetto di dati.</translation>
+    </message>
+    <message>
+        <source>No se puede realizar esta operación en un conjunto de datos cerrado.</source>
+        <translation>Impossibile eseguire questa operazione su un set di dati chiuso.</translation>
+    </message>
+    <message>
+        <source>El proveedor rechazó los cambios.</source>
+        <translation>Il provider ha rifiutato le modifiche.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::DataPacket</name>
+    <message>
+        <source>El valor del campo %1 no es un entero.</source>
+        <translation>Il valore del campo %1 non è un intero.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es un número.</source>
+        <translation>Il valore del campo %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es lógico.</source>
+        <translation>Il valore del campo %1 non è un valore logico.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es una fecha y hora.</source>
+        <translation>Il valore del campo %1 non è una data e ora.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos codifica como texto el campo %1.</source>
+        <translation>Il pacchetto di dati codifica il campo %1 come testo.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un texto mal codificado en el campo %1.</source>
+        <translation>Il pacchetto di dati contiene un testo codificato male nel campo %1.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.</source>
+        <translation>Il pacchetto di dati contiene un valore di tipo %1 non valido nel campo %2.</translation>
+    </message>
+    <message>
+        <source>Una fila tiene %1 valores para %2 campos.</source>
+        <translation>Una riga ha %1 valori per %2 campi.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos supera el tamaño máximo de %1 MB.</source>
+        <translation>Il pacchetto di dati supera la dimensione massima di %1 MB.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido (línea %1): %2</source>
+        <translation>Pacchetto di dati non valido (riga %1): %2</translation>
+    </message>
+    <message>
+        <source>texto inesperado</source>
+        <translation>testo inatteso</translation>
+    </message>
+    <message>
+        <source>declaraciones no admitidas</source>
+        <translation>dichiarazioni non supportate</translation>
+    </message>
+    <message>
+        <source>el paquete está incompleto</source>
+        <translation>il pacchetto è incompleto</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;%1&gt;</source>
+        <translation>era previsto &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;FIELD&gt;</source>
+        <translation>era previsto &lt;FIELD&gt;</translation>
+    </message>
+    <message>
+        <source>campo sin nombre</source>
+        <translation>campo senza nome</translation>
+    </message>
+    <message>
+        <source>tipo de campo desconocido &quot;%1&quot;</source>
+        <translation>tipo di campo sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tamaño de campo no válido</source>
+        <translation>dimensione del campo non valida</translation>
+    </message>
+    <message>
+        <source>&lt;FIELD&gt; no admite contenido</source>
+        <translation>&lt;FIELD&gt; non ammette contenuto</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/METADATA&gt;</source>
+        <translation>era previsto &lt;/METADATA&gt;</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;ROW&gt;</source>
+        <translation>era previsto &lt;ROW&gt;</translation>
+    </message>
+    <message>
+        <source>índice de error no válido</source>
+        <translation>indice di errore non valido</translation>
+    </message>
+    <message>
+        <source>atributo desconocido &quot;%1&quot;</source>
+        <translation>attributo sconosciuto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;ROW&gt; no admite contenido</source>
+        <translation>&lt;ROW&gt; non ammette contenuto</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/DATAPACKET&gt;</source>
+        <translation>era previsto &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>contenido después de &lt;/DATAPACKET&gt;</source>
+        <translation>contenuto dopo &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>El paquete de datos está vacío.</source>
+        <translation>Il pacchetto di dati è vuoto.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: una fila original sin su fila modificada.</source>
+        <translation>Pacchetto di dati non valido: una riga originale senza la sua riga modificata.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: estado de fila &quot;%1&quot; desconocido.</source>
+        <translation>Pacchetto di dati non valido: stato di riga &quot;%1&quot; sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un error sin índice.</source>
+        <translation>Pacchetto di dati non valido: un errore senza indice.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
+        <translation>Pacchetto di dati non valido: un insieme di record con stati di riga.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,34 @@
         <source>Listando los usuarios...</source>
         <translation>Listando os usuários...</translation>
     </message>
+    <message>
+        <source>Error HTTP %1</source>
+        <translation>Erro HTTP %1</translation>
+    </message>
+    <message>
+        <source>Error SOAP %1</source>
+        <translation>Erro SOAP %1</translation>
+    </message>
+    <message>
+        <source>La conexión SOAP del conjunto de datos no tiene dirección.</source>
+        <translation>A conexão SOAP do conjunto de dados não tem endereço.</translation>
+    </message>
+    <message>
+        <source>La interfaz SOAP no está enlazada.</source>
+        <translation>A interface SOAP não está vinculada.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna dirección WSDL configurada.</source>
+        <translation>Nenhum endereço WSDL está configurado.</translation>
+    </message>
+    <message>
+        <source>El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.</source>
+        <translation>O WSDL em %1 não indica nenhum endereço para IsoapdmKX9Port.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la foto.</source>
+        <translation>Não é possível ler a foto.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -117,6 +145,148 @@
     <message>
         <source>Solicitudes - Conexión remota</source>
         <translation>Solicitações - Conexão remota</translation>
+    </message>
+</context>
+<context>
+    <name>ado::ClientDataSet</name>
+    <message>
+        <source>Falta el proveedor de datos o el paquete de datos.</source>
+        <translation>Falta o provedor de dados ou o pacote de dados.</translation>
+    </message>
+    <message>
+        <source>No se puede realizar esta operación en un conjunto de datos cerrado.</source>
+        <translation>Não é possível realizar esta operação em um conjunto de dados fechado.</translation>
+    </message>
+    <message>
+        <source>El proveedor rechazó los cambios.</source>
+        <translation>O provedor recusou as alterações.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::DataPacket</name>
+    <message>
+        <source>El valor del campo %1 no es un entero.</source>
+        <translation>O valor do campo %1 não é um inteiro.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es un número.</source>
+        <translation>O valor do campo %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es lógico.</source>
+        <translation>O valor do campo %1 não é um valor lógico.</translation>
+    </message>
+    <message>
+        <source>El valor del campo %1 no es una fecha y hora.</source>
+        <translation>O valor do campo %1 não é uma data e hora.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos codifica como texto el campo %1.</source>
+        <translation>O pacote de dados codifica o campo %1 como texto.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un texto mal codificado en el campo %1.</source>
+        <translation>O pacote de dados tem um texto mal codificado no campo %1.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos tiene un valor de tipo %1 no válido en el campo %2.</source>
+        <translation>O pacote de dados tem um valor do tipo %1 inválido no campo %2.</translation>
+    </message>
+    <message>
+        <source>Una fila tiene %1 valores para %2 campos.</source>
+        <translation>Uma linha tem %1 valores para %2 campos.</translation>
+    </message>
+    <message>
+        <source>El paquete de datos supera el tamaño máximo de %1 MB.</source>
+        <translation>O pacote de dados excede o tamanho máximo de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido (línea %1): %2</source>
+        <translation>Pacote de dados inválido (linha %1): %2</translation>
+    </message>
+    <message>
+        <source>texto inesperado</source>
+        <translation>texto inesperado</translation>
+    </message>
+    <message>
+        <source>declaraciones no admitidas</source>
+        <translation>declarações não suportadas</translation>
+    </message>
+    <message>
+        <source>el paquete está incompleto</source>
+        <translation>o pacote está incompleto</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;%1&gt;</source>
+        <translation>esperava-se &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;FIELD&gt;</source>
+        <translation>esperava-se &lt;FIELD&gt;</translation>
+    </message>
+    <message>
+        <source>campo sin nombre</source>
+        <translation>campo sem nome</translation>
+    </message>
+    <message>
+        <source>tipo de campo desconocido &quot;%1&quot;</source>
+        <translation>tipo de campo desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tamaño de campo no válido</source>
+        <translation>tamanho de campo inválido</translation>
+    </message>
+    <message>
+        <source>&lt;FIELD&gt; no admite contenido</source>
+        <translation>&lt;FIELD&gt; não admite conteúdo</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/METADATA&gt;</source>
+        <translation>esperava-se &lt;/METADATA&gt;</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;ROW&gt;</source>
+        <translation>esperava-se &lt;ROW&gt;</translation>
+    </message>
+    <message>
+        <source>índice de error no válido</source>
+        <translation>índice de erro inválido</translation>
+    </message>
+    <message>
+        <source>atributo desconocido &quot;%1&quot;</source>
+        <translation>atributo desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&lt;ROW&gt; no admite contenido</source>
+        <translation>&lt;ROW&gt; não admite conteúdo</translation>
+    </message>
+    <message>
+        <source>se esperaba &lt;/DATAPACKET&gt;</source>
+        <translation>esperava-se &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>contenido después de &lt;/DATAPACKET&gt;</source>
+        <translation>conteúdo após &lt;/DATAPACKET&gt;</translation>
+    </message>
+    <message>
+        <source>El paquete de datos está vacío.</source>
+        <translation>O pacote de dados está vazio.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: una fila original sin su fila modificada.</source>
+        <translation>Pacote de dados inválido: uma linha original sem a sua linha modificada.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: estado de fila &quot;%1&quot; desconocido.</source>
+        <translation>Pacote de dados inválido: estado de linha &quot;%1&quot; desconhecido.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un error sin índice.</source>
+        <translation>Pacote de dados inválido: um erro sem índice.</translation>
+    </message>
+    <message>
+        <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
+        <translation>Pacote de dados inválido: um conjunto de registros com estados de linha.</translation>
     </message>
 </context>
 <context>
