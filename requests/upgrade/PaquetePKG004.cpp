@@ -3,6 +3,8 @@
 #include "PaisesKX.h"
 #include "modDataBusinessADOActualizaSOL.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 const char* const kGO = "GO";
@@ -74,7 +76,11 @@ public:
         return *this;
     }
     Script& operator<<(const char* linea) { return *this << QString::fromUtf8(linea); }
-    void go() { lineas_ << QString::fromLatin1(kGO); }
+    void go()
+    {
+        static const QString linea = QString::fromLatin1(kGO);
+        lineas_ << linea;
+    }
     void sentencia(const QString& linea)
     {
         *this << linea;
@@ -232,11 +238,13 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
                         .arg(TextoSQL(u8(l.id)), TextoSQL(u8(l.descripcion))));
 
     // 10. Status texts; the old ones are not carried over.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        const QString idioma = TextoSQL(u8(kIdiomasDatos[i]));
         for (int id = 1; id <= 14; ++id)
-            s.sentencia(QStringLiteral("INSERT INTO Status (Id_Status, Description, Id_Language) VALUES (%1, %2, %3)")
-                            .arg(id)
-                            .arg(TextoSQL(u8(kStatus[id - 1][i])), TextoSQL(u8(kIdiomasDatos[i]))));
+            s.sentencia(QLatin1String("INSERT INTO Status (Id_Status, Description, Id_Language) VALUES (") %
+                        QString::number(id) % QLatin1String(", ") % TextoSQL(u8(kStatus[id - 1][i])) %
+                        QLatin1String(", ") % idioma % QLatin1Char(')'));
+    }
 
     // 11. One row per user and language.
     s << QStringLiteral("INSERT INTO Users (") + u8(kColumnasUsers) + QStringLiteral(", Id_Language)")
@@ -266,13 +274,17 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     s.go();
 
     // 14. Countries: catalogue names, codes from the old rows.
-    for (const char* idioma : kIdiomasDatos)
-        for (int id = 1; id <= paiseskx::NumPaises; ++id)
-            s.sentencia(QStringLiteral("INSERT INTO Country (IdCountry, CountryName, CountryCode, PhoneCode, "
-                                       "Id_Language) SELECT %1, %2, CountryCode, PhoneCode, %3 FROM Country_TMP "
-                                       "WHERE IdCountry = %1")
-                            .arg(id)
-                            .arg(TextoSQL(NombrePais(id, u8(idioma))), TextoSQL(u8(idioma))));
+    for (const char* idioma : kIdiomasDatos) {
+        const QString codigo = u8(idioma), codigoSQL = TextoSQL(codigo);
+        for (int id = 1; id <= paiseskx::NumPaises; ++id) {
+            const QString n = QString::number(id);
+            s.sentencia(QLatin1String("INSERT INTO Country (IdCountry, CountryName, CountryCode, PhoneCode, "
+                                      "Id_Language) SELECT ") %
+                        n % QLatin1String(", ") % TextoSQL(NombrePais(id, codigo)) %
+                        QLatin1String(", CountryCode, PhoneCode, ") % codigoSQL %
+                        QLatin1String(" FROM Country_TMP WHERE IdCountry = ") % n);
+        }
+    }
 
     // 15. Packages 1 to 3 again; a missing key makes a NULL spClave and fails.
     for (const char* idioma : kIdiomasDatos)
@@ -296,11 +308,13 @@ QStringList TDataBusinessADOActualizaSOL::SentenciasDeScript(const QStringList& 
     for (const QString& linea : lineas) {
         if (pendiente.isEmpty())
             pendiente = linea;  // the line after a GO opens a statement, whatever it reads
-        else if (linea.toUpper() == QLatin1String(kGO)) {
+        else if (linea.compare(QLatin1String(kGO), Qt::CaseInsensitive) == 0) {
             sentencias << pendiente;
             pendiente.clear();
-        } else
-            pendiente += QLatin1Char(' ') + linea;
+        } else {
+            pendiente += QLatin1Char(' ');
+            pendiente += linea;
+        }
     }
     return sentencias;
 }

@@ -4,6 +4,7 @@
 #include "modDataBusinessADOActualizaSOL.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 
 #include <iterator>
 
@@ -96,10 +97,9 @@ void TDataBusinessADOActualizaSOL::AgregaPaises()
 void TDataBusinessADOActualizaSOL::AgregaPais(int id, const QString& nombre, const QString& codigo,
                                               const QString& telefono)
 {
-    Ejecuta(QStringLiteral("INSERT INTO Country (IdCountry, CountryName, CountryCode, PhoneCode) VALUES (%1, %2, "
-                           "%3, %4) ")
-                .arg(id)
-                .arg(TextoSQL(nombre), TextoSQL(codigo), TextoSQL(telefono)));
+    Ejecuta(QLatin1String("INSERT INTO Country (IdCountry, CountryName, CountryCode, PhoneCode) VALUES (") %
+            QString::number(id) % QLatin1String(", ") % TextoSQL(nombre) % QLatin1String(", ") % TextoSQL(codigo) %
+            QLatin1String(", ") % TextoSQL(telefono) % QLatin1String(") "));
 }
 
 QString TDataBusinessADOActualizaSOL::NombrePais(int indice, const QString& idioma)

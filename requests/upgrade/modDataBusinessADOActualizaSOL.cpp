@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ const TDataBusinessADOActualizaSOL::DescripcionPKG TDataBusinessADOActualizaSOL:
 
 QString TextoSQL(const QString& texto)
 {
+    if (!texto.contains(QLatin1Char('\'')))
+        return QLatin1Char('\'') % texto % QLatin1Char('\'');
     QString doblado = texto;
     doblado.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + doblado + QLatin1Char('\'');
