@@ -2,8 +2,11 @@
 // per package) against the statements it sent, replayed on the bare sqlite3 C API
 // in one transaction. Prints both medians and their ratio (goal: 1.5 or less).
 //
-//   bench_upgrade [RUNS] [engine|bare]     (default 21 runs of both sides;
-//                                           naming a side times only that one, for profilers)
+//   bench_upgrade [RUNS] [engine|bare|floor]     (default 21 runs of each side; naming
+//                                                 a side times only that one, for profilers)
+//
+// "floor" is the bare replay with a transaction per package, as the engine commits:
+// what the engine would cost with no overhead of its own.
 //
 // Both sides open the file the same way (flags, pragmas, collation) and start from
 // a copy that is already on disk. The bare side gets its statements ready before
@@ -334,21 +337,20 @@ int main(int argc, char** argv)
     }
 
     std::vector<double> motor, bare, piso;
+    const char* const lados[] = {"engine", "bare", "floor"};
     for (int i = 0; i < corridas; ++i) {
-        // Alternating which side runs first keeps drift of a busy machine off the ratio.
-        for (int lado = 0; lado < 2; ++lado) {
-            copia(bytes, file);
-            const bool esMotor = (lado == 0) == (i % 2 == 0);
-            if (!solo.isEmpty() && solo != (esMotor ? u"engine" : u"bare"))
+        // The sides take turns at going first, so that drift of a busy machine does not favour one.
+        for (int k = 0; k < 3; ++k) {
+            const int lado = (i + k) % 3;
+            if (!solo.isEmpty() && solo != QLatin1String(lados[lado]))
                 continue;
-            if (esMotor)
-                motor.push_back(corridaMotor(file, nullptr));
-            else
-                bare.push_back(corridaSQLite(file, pasos));
-        }
-        if (solo.isEmpty()) {
             copia(bytes, file);
-            piso.push_back(corridaSQLite(file, pasos, true));
+            if (lado == 0)
+                motor.push_back(corridaMotor(file, nullptr));
+            else if (lado == 1)
+                bare.push_back(corridaSQLite(file, pasos));
+            else
+                piso.push_back(corridaSQLite(file, pasos, true));
         }
     }
     const double m = motor.empty() ? 0 : median(motor), b = bare.empty() ? 0 : median(bare),
