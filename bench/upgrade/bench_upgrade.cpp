@@ -224,11 +224,15 @@ void agregaRestriccion(sqlite3* db, const QString& tabla, const QString& restric
                                               "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
                                               nombre);
     const QString q = ado::sql::quoteIdentifier(nombre);
-    ejecuta(db, QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(q));
+    const bool conFilas = !filas(db, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(q).toUtf8()).empty();
+    if (conFilas)
+        ejecuta(db, QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(q));
     ejecuta(db, QStringLiteral("DROP TABLE main.%1").arg(q));
     ejecuta(db, crea);
-    ejecuta(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(q));
-    ejecuta(db, QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+    if (conFilas) {
+        ejecuta(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(q));
+        ejecuta(db, QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+    }
     for (const QString& e : extras)
         ejecuta(db, e);
     std::vector<QString> revisar{nombre};

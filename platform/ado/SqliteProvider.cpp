@@ -820,18 +820,23 @@ void SqliteProvider::addConstraints(const QString& table, const QString& constra
         auto run = [this](const QString& text) {
             bool cached = false;
             sqlite3_stmt* prepared = prepare(text, &cached);
-    Statement st(prepared, cached);
+            Statement st(prepared, cached);
             int rc;
             while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
             }
             if (rc != SQLITE_DONE)
                 fail();
         };
-        run(QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(quoted));
+        // An empty table (a new one, as upgrades make them) has no rows to carry over.
+        const bool hasRows = !query(QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted), {}).rows.isEmpty();
+        if (hasRows)
+            run(QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(quoted));
         run(QStringLiteral("DROP TABLE main.%1").arg(quoted));
         run(createSql);
-        run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(quoted));
-        run(QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+        if (hasRows) {
+            run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(quoted));
+            run(QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
+        }
         for (const Row& r : extras.rows)
             run(r[0].toString());
         // The new keys must hold for the rows that were there.

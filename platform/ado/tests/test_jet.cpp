@@ -213,6 +213,15 @@ TEST_F(AddConstraintTest, RebuildsTheTableInsideTheTransaction)
     expectError([&] { cn.execute("INSERT INTO Status VALUES (1, 'dup', 'es')"); }, "EOleException");
     expectError([&] { cn.execute("INSERT INTO Status VALUES (3, 'x', 'XX')"); }, "EOleException");
     EXPECT_EQ(scalar("PRAGMA defer_foreign_keys").toInt(), 0);
+
+    // An empty table keeps its index and gets its key as well.
+    cn.execute("CREATE TABLE Vacia (a int NOT NULL, b varchar(10))");
+    cn.execute("CREATE INDEX ixVacia ON Vacia (b)");
+    cn.execute("ALTER TABLE Vacia ADD CONSTRAINT PK_Vacia PRIMARY KEY (a)");
+    EXPECT_EQ(cn.provider().primaryKey("Vacia"), (QStringList{"a"}));
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ixVacia'").toInt(), 1);
+    cn.execute("INSERT INTO Vacia VALUES (1, 'x')");
+    expectError([&] { cn.execute("INSERT INTO Vacia VALUES (1, 'y')"); }, "EOleException");
 }
 
 TEST_F(AddConstraintTest, FailuresLeaveTheTableAsItWas)
