@@ -275,7 +275,8 @@ bool onlyBlankAfter(const char* tail)
 }
 
 // UTF-16 to UTF-8 into buf (grown as needed); returns the byte count.
-int toUtf8(const QString& s, std::string& buf)
+// Inlined: it sits on the path of every text parameter.
+[[gnu::always_inline]] inline int toUtf8(const QString& s, std::string& buf)
 {
     const qsizetype n = s.size();
     if (buf.size() < size_t(n) * 3 + 1)
