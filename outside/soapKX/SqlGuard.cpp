@@ -56,6 +56,10 @@ struct Refused {
     QString message;
 };
 
+// Parentheses and NOTs nest the parser's recursion; far deeper than any client writes,
+// and far short of the thread's stack.
+constexpr int kMaxNesting = 64;
+
 bool isWordStart(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isWordChar(QChar c) { return isWordStart(c) || (c >= '0' && c <= '9'); }
 bool isDigit(QChar c) { return c >= '0' && c <= '9'; }
@@ -232,6 +236,16 @@ private:
             ++i_;
     }
     void put(const QString& s) { pieces_ << s; }
+
+    struct Nested {
+        explicit Nested(int& depth) : depth_(depth)
+        {
+            if (++depth_ > kMaxNesting)
+                throw Refused{QStringLiteral("Anidamiento excesivo en la sentencia")};
+        }
+        ~Nested() { --depth_; }
+        int& depth_;
+    };
     bool isWord(const char* w) const
     {
         return cur().kind == Kind::Word && cur().text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
@@ -374,6 +388,7 @@ private:
         if (isSymbol("(")) {
             if (peek().kind == Kind::Word && peek().text.compare("select", Qt::CaseInsensitive) == 0)
                 throw Refused{QStringLiteral("Subconsulta no permitida")};
+            const Nested nested(depth_);
             advance();
             put("(");
             QStringList tables = joinExpr();
@@ -422,6 +437,7 @@ private:
     void notCondition(const QStringList& scope, bool preferScope)
     {
         if (isWord("not")) {
+            const Nested nested(depth_);
             advance();
             put("NOT");
             notCondition(scope, preferScope);
@@ -435,6 +451,7 @@ private:
         if (isSymbol("(")) {
             if (peek().kind == Kind::Word && peek().text.compare("select", Qt::CaseInsensitive) == 0)
                 throw Refused{QStringLiteral("Subconsulta no permitida")};
+            const Nested nested(depth_);
             advance();
             put("(");
             condition(scope, preferScope);
@@ -498,6 +515,7 @@ private:
     QStringList pieces_;
     QVector<ColumnRef> refs_;
     QStringList fromTables_;
+    int depth_ = 0;
 };
 
 }  // namespace

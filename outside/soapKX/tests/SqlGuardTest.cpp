@@ -120,3 +120,28 @@ TEST(SqlGuard, HistEmailDeleteTakesOnlyTheTwoForms)
     for (const QString& where : refusedDeleteConditions())
         EXPECT_FALSE(checkHistEmailCondition(where).ok) << qPrintable(where);
 }
+
+// A hostile client nests far deeper than any program does; the checker must refuse that
+// before its recursion runs out of stack, and still take the nesting programs write.
+TEST(SqlGuard, DeepNestingIsRefusedNotACrash)
+{
+    const int deep = 200000;
+    const struct {
+        QString sql;
+        bool ok;
+    } cases[] = {
+        {"SELECT * FROM Users WHERE " + QString(20, '(') + "Id_User = 1" + QString(20, ')'), true},
+        {"SELECT * FROM Users WHERE " + QString(deep, '(') + "Id_User = 1" + QString(deep, ')'), false},
+        {"SELECT * FROM Users WHERE " + QStringLiteral("NOT ").repeated(deep) + "Id_User = 1", false},
+        {"SELECT * FROM Users WHERE " + QStringLiteral("NOT (").repeated(deep) + "Id_User = 1" + QString(deep, ')'),
+         false},
+    };
+    for (const auto& c : cases) {
+        const GuardResult r = check("dspKXUsers", c.sql);
+        EXPECT_EQ(r.ok, c.ok) << qPrintable(c.sql.left(60)) << " -> " << qPrintable(r.error);
+    }
+    const QString joins = "SELECT * FROM " + QString(deep, '(') + "Request";
+    const GuardResult r = check("dspViewSolicitudes", joins);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("Anidamiento")) << qPrintable(r.error);
+}
