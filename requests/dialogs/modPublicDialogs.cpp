@@ -10,13 +10,14 @@ namespace {
 
 ITaskDialogPresenter* CurrentPresenter = nullptr;
 
-// The fixed order of the task dialog's standard buttons.
+// The fixed order in which the Windows task dialog shows its standard buttons (not the order
+// of our flag bits).
 struct TCommonButtonDef {
     quint8 Flag;
     int Result;
 };
 constexpr TCommonButtonDef CommonButtonOrder[] = {
-    {cbYes, idYes}, {cbNo, idNo}, {cbOK, idOK}, {cbCancel, idCancel}, {cbRetry, idRetry}, {cbClose, idClose},
+    {cbOK, idOK}, {cbYes, idYes}, {cbNo, idNo}, {cbRetry, idRetry}, {cbCancel, idCancel}, {cbClose, idClose},
 };
 
 int Present(const TTaskDialogSpec& Spec, bool& Verified)

@@ -95,8 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         TButtonsCase{cbYes | cbNo, 2, {idYes, idNo}, idYes},
         TButtonsCase{cbYes | cbNo, idNo, {idYes, idNo}, idNo},
         TButtonsCase{cbClose | cbRetry | cbCancel | cbOK | cbNo | cbYes, idClose,
-                     {idYes, idNo, idOK, idCancel, idRetry, idClose}, idClose},
+                     {idOK, idYes, idNo, idRetry, idCancel, idClose}, idClose},
         TButtonsCase{cbCancel | cbOK, 0, {idOK, idCancel}, idOK},
+        // The Windows order, not the order of the bits: OK before Yes, Retry before Cancel.
+        TButtonsCase{cbYes | cbNo | cbOK, 0, {idOK, idYes, idNo}, idOK},
+        TButtonsCase{cbCancel | cbRetry, 0, {idRetry, idCancel}, idRetry},
         // No button at all: the task dialog shows OK alone; unknown bits are ignored.
         TButtonsCase{0, 0, {idOK}, idOK}, TButtonsCase{64 | 128, 0, {idOK}, idOK}));
 
@@ -107,7 +110,7 @@ TEST(TaskDialog, ResultOfStandardButtonIsItsWindowsIdentifier)
     Presenter.AnswerResult(idRetry);
     EXPECT_EQ(ShowTaskDialog(nullptr, {}, "i", "c", 3, cbYes | cbNo, {}, idNo), idNo);
     EXPECT_EQ(ShowTaskDialog(nullptr, {}, "i", "c", 0, cbRetry | cbCancel), idRetry);
-    EXPECT_EQ(Presenter.Last().CommonButtons, (QList<TTaskDialogButton>{{idCancel, "Cancelar"}, {idRetry, "Reintentar"}}));
+    EXPECT_EQ(Presenter.Last().CommonButtons, (QList<TTaskDialogButton>{{idRetry, "Reintentar"}, {idCancel, "Cancelar"}}));
 }
 
 TEST(TaskDialog, CustomButtonsReplaceStandardOnesAndGivePosition)

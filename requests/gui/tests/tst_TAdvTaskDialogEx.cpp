@@ -63,7 +63,7 @@ TEST(TaskDialogWidget, ShowsTitleIconTextsAndButtonsInFixedOrder)
     EXPECT_TRUE(D.InstructionLabel()->font().bold());
     EXPECT_GT(D.InstructionLabel()->font().pointSizeF(), D.ContentLabel()->font().pointSizeF());
     EXPECT_EQ(D.ContentLabel()->text(), "Será eliminado el usuario Ana de la base de datos.");
-    EXPECT_EQ(Captions(D), (QStringList{"Sí", "No", "Aceptar", "Cancelar", "Reintentar", "Cerrar"}));
+    EXPECT_EQ(Captions(D), (QStringList{"Aceptar", "Sí", "No", "Reintentar", "Cancelar", "Cerrar"}));
     EXPECT_EQ(D.ExpandButton(), nullptr);
     EXPECT_EQ(D.VerificationBox(), nullptr);
     EXPECT_TRUE(D.ButtonFor(idNo)->isDefault());
