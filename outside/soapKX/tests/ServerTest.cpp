@@ -440,9 +440,14 @@ TEST_F(SoapKxServerTest, LogsOneLinePerRequest)
     ASSERT_EQ(client->kx.ServiceGUID(guid), SOAP_OK);
     QString error;
     client->records("dspKXUsers", "SELECT * FROM Users; DELETE FROM Users", nullptr, &error);
+    // what the client names cannot start a line of its own
+    client->records("dspKXUsers\r\nforged line", "SELECT * FROM Users", nullptr, &error);
     const QStringList lines = server.logText().split('\n', Qt::SkipEmptyParts);
-    bool identity = false, refused = false;
+    bool identity = false, refused = false, forged = false;
     for (const QString& line : lines) {
+        EXPECT_FALSE(line.startsWith("forged")) << qPrintable(server.logText());
+        EXPECT_FALSE(line.contains('\r')) << qPrintable(server.logText());
+        forged = forged || line.contains("dspKXUsers\\x0d\\x0aforged line");
         identity = identity || (line.contains("127.0.0.1:") && line.contains("POST /soapKX.exe/soap/IsoapdmKX9") &&
                                 line.contains("ServiceGUID"));
         refused = refused || (line.contains("POST /soapKX.exe/soap ") && line.contains("AS_GetRecords dspKXUsers") &&
@@ -450,6 +455,7 @@ TEST_F(SoapKxServerTest, LogsOneLinePerRequest)
     }
     EXPECT_TRUE(identity) << qPrintable(server.logText());
     EXPECT_TRUE(refused) << qPrintable(server.logText());
+    EXPECT_TRUE(forged) << qPrintable(server.logText());
 }
 
 TEST_F(SoapKxServerTest, StopsOnSigtermWithExitZeroEvenWithAnIdleClient)
