@@ -133,7 +133,9 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     s.go();
     if (estado.usersConIdioma)
         s << QStringLiteral("INSERT INTO Users_TMP (") + u8(kColumnasUsers) + QStringLiteral(", Id_Language)")
-          << QStringLiteral("SELECT ") + u8(kColumnasUsers) + QStringLiteral(", Id_Language FROM Users");
+          << QStringLiteral("SELECT ") + u8(kColumnasUsers) +
+                 // A row without a language must still match in step 11, or its user is lost.
+                 QStringLiteral(", COALESCE(Id_Language, '') FROM Users");
     else
         s << QStringLiteral("INSERT INTO Users_TMP (") + u8(kColumnasUsers) + QStringLiteral(")")
           << QStringLiteral("SELECT ") + u8(kColumnasUsers) + QStringLiteral(" FROM Users");

@@ -176,6 +176,24 @@ TEST_F(UpgradeFixture, Package4OverUsersThatHaveLanguagesAlready)
     EXPECT_EQ(valor("SELECT Phone FROM Users WHERE Id_User = 2 AND Id_Language = 'FR'"), "555");
 }
 
+TEST_F(UpgradeFixture, Package4OverUsersWithAnEmptyLanguageColumn)
+{
+    // A language column added to the base table leaves every row without a value.
+    nivel(3);
+    sql("INSERT INTO Users (Id_User, UserName, Phone) VALUES (2, 'Ana', '555')");
+    sql("ALTER TABLE Users ADD Id_Language nvarchar(4) NULL");
+    sql("INSERT INTO Users (Id_User, UserName, Id_Language) VALUES (3, 'Luis', 'PT')");
+    const qint64 usuarios = cuenta("Users");
+    nivel(4);
+
+    EXPECT_EQ(cuenta("Users"), 5 * usuarios);
+    for (const QString& idioma : kIdiomas) {
+        SCOPED_TRACE(idioma.toStdString());
+        EXPECT_EQ(valor("SELECT Phone FROM Users WHERE Id_User = 2 AND Id_Language = '" + idioma + "'"), "555");
+        EXPECT_EQ(valor("SELECT UserName FROM Users WHERE Id_User = 3 AND Id_Language = '" + idioma + "'"), "Luis");
+    }
+}
+
 TEST_F(UpgradeFixture, Package4FailsWithoutOneOfTheViewsAndChangesNothing)
 {
     nivel(3);
