@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTranslator>
 
 #include <memory>
@@ -92,7 +93,10 @@ QString ReadLanguageFile(const QString& Folder)
     QFile File(Path + LanguageFileName);
     if (!File.open(QIODevice::ReadOnly))
         return {};
-    QString Text = QString::fromUtf8(File.readAll());
+    // Loaded as text: a byte-order mark tells UTF-16 or UTF-8 and is dropped; UTF-8 otherwise.
+    const QByteArray Data = File.readAll();
+    QStringDecoder Decoder(QStringConverter::encodingForData(Data).value_or(QStringConverter::Utf8));
+    QString Text = Decoder(Data);
     Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return AsciiUpper(TrimControl(Text));
 }

@@ -71,6 +71,9 @@ TEST_F(LanguageSetup, LanguageFileIsTrimmedAndRaised)
         {"", ""},
         {"ñe", "ñE"},  // only a to z are raised
         {"es\r\nx", "ES\nX"},
+        // A byte-order mark is no part of the text, as when the file is loaded as text lines.
+        {"\xEF\xBB\xBFit\r\n", "IT"},
+        {QByteArray("\xFF\xFEp\0t\0\r\0\n\0", 10), "PT"},
     };
     const QString Folder = Root.path();
     for (const auto& C : Cases) {
