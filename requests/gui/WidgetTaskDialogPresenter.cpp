@@ -3,6 +3,7 @@
 #include "TAdvTaskDialogEx.h"
 
 #include <QApplication>
+#include <QPointer>
 
 QWidget* TaskDialogParentWindow(QObject* Owner)
 {
@@ -17,9 +18,13 @@ int TWidgetTaskDialogPresenter::Present(const TTaskDialogSpec& Spec, bool& Verif
     Verified = false;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return AnswerUnseenDialog(Spec);
-    TAdvTaskDialogEx Dialog(Spec, TaskDialogParentWindow(Spec.Owner));
-    const int Result = Dialog.exec();
-    Verified = Dialog.IsVerified();
+    // On the heap and watched: a parent window deleted while the dialog runs deletes it too.
+    QPointer<TAdvTaskDialogEx> Dialog = new TAdvTaskDialogEx(Spec, TaskDialogParentWindow(Spec.Owner));
+    const int Result = Dialog->exec();
+    if (!Dialog)
+        return Spec.CloseResult();
+    Verified = Dialog->IsVerified();
+    delete Dialog.data();
     return Result;
 }
 

@@ -234,4 +234,19 @@ TEST(WidgetPresenter, RunsTheDialogModallyOverTheOwnersWindow)
     EXPECT_EQ(TaskDialogParentWindow(QCoreApplication::instance()), nullptr);
 }
 
+// The owner's window can go while its dialog is open (its timers still run): the dialog goes
+// with it and the call answers as closed.
+TEST(WidgetPresenter, OwnerDeletedWhileTheDialogIsOpen)
+{
+    InstallWidgetTaskDialogPresenter();
+    auto* Window = new QWidget;
+    QTimer::singleShot(0, [&] {
+        EXPECT_NE(qobject_cast<TAdvTaskDialogEx*>(QApplication::activeModalWidget()), nullptr);
+        delete Window;
+    });
+    EXPECT_EQ(ShowTaskDialog(Window, {}, "i", "c", 3, cbYes | cbNo, {}, cbYes, {}, "v"), idCancel);
+    EXPECT_FALSE(LastVerifyResult);
+    SetTaskDialogPresenter(nullptr);
+}
+
 }  // namespace
