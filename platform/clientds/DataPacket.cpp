@@ -75,6 +75,15 @@ FieldDef textField()
     return f;
 }
 
+// Whether the rows of a packet with `fields` fields stay within MaxDataPacketValues once
+// read; checked before any row is, so a packet of empty rows never unfolds in memory.
+// "<ROW" opens every row (and ROWDATA), and markup cannot hide in attribute values.
+bool withinValueLimit(const QByteArray& packet, int fields)
+{
+    const qsizetype rows = packet.count("<ROW") - packet.count("<ROWDATA");
+    return rows <= MaxDataPacketValues / qMax(fields, 1);
+}
+
 QString columnLabel(const FieldDef& field) { return QStringLiteral("\"%1\"").arg(field.name); }
 
 // The text of one value; `base64Text` tells that a text went out as x<i>.
@@ -479,6 +488,8 @@ Parsed readWithStreamReader(const QByteArray& packet)
         bad(QCoreApplication::translate("ado::DataPacket", "se esperaba </METADATA>"));
     expect("ROWDATA");
     const int fieldCount = int(result.fields.size());
+    if (!withinValueLimit(packet, fieldCount))
+        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos tiene más de %1 valores.").arg(MaxDataPacketValues));
     while (nextElement()) {
         if (xml.name() != u"ROW")
             bad(QCoreApplication::translate("ado::DataPacket", "se esperaba <ROW>"));
@@ -913,6 +924,8 @@ std::optional<Parsed> scan(const QByteArray& packet)
         s.checkAttributes();
         const Span rowdata = s.tag();
         const int fieldCount = int(result.fields.size());
+        if (!withinValueLimit(packet, fieldCount))
+            giveUp();  // the stream reader words the error
         QVarLengthArray<bool, 64> seen(fieldCount);
         if (!s.empty()) {
             while (s.next(rowdata)) {

@@ -23,6 +23,10 @@ namespace ado {
 
 // Packets above this size are refused both ways.
 inline constexpr qsizetype MaxDataPacketSize = 64 * 1024 * 1024;
+// Rows times fields a packet may unfold to when read. A null value costs nothing in
+// the packet but a value in memory, so the byte limit alone does not bound a reader;
+// a packet of real values within the byte limit stays below this.
+inline constexpr qsizetype MaxDataPacketValues = 16 * 1024 * 1024;
 
 enum class ChangeKind { Insert, Update, Delete };
 

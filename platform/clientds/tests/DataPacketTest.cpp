@@ -167,11 +167,19 @@ TEST(DataPacket, BrokenPacketsGiveAClearError)
                           "<FIELD attrname=\"D\" fieldtype=\"datetime\" WIDTH=\"0\"/>"
                           "</FIELDS></METADATA><ROWDATA>") + rows + "</ROWDATA></DATAPACKET>";
     };
+    // empty rows cost six bytes each in the packet but a value per field in memory
+    auto emptyRows = [](int fieldCount, qsizetype rows) {
+        QByteArray p = "<DATAPACKET Version=\"1\"><METADATA><FIELDS>";
+        for (int i = 0; i < fieldCount; ++i)
+            p += "<FIELD attrname=\"c" + QByteArray::number(i) + "\" fieldtype=\"text\"/>";
+        return p + "</FIELDS></METADATA><ROWDATA>" + QByteArray("<ROW/>").repeated(rows) + "</ROWDATA></DATAPACKET>";
+    };
     const struct {
         const char* name;
         QByteArray packet;
     } cases[] = {
         {"empty", QByteArray()},
+        {"more values than the limit", emptyRows(1024, MaxDataPacketValues / 1024 + 1)},
         {"not xml", "hello"},
         {"truncated", good.left(good.size() / 2)},
         {"truncated before the end tag", good.left(good.lastIndexOf("</DATAPACKET>"))},
