@@ -310,11 +310,21 @@ void createJetDatabase(const QString& path)
 {
     if (path.isEmpty())
         throw Error(kOle, QStringLiteral("No database file was given."));
-    if (QFileInfo::exists(path))
+    const auto exists = [&path] { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
+    if (exists())
         throw Error(kOle, QStringLiteral("The file '%1' already exists.").arg(path));
+    // Made here with O_EXCL, which SQLite's open does not use: a file or link that appears
+    // meanwhile is never written to, and the clean-up below only ever removes our own file.
+    {
+        QFile made(path);
+        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (exists())
+                throw Error(kOle, QStringLiteral("The file '%1' already exists.").arg(path));
+            throw Error(kOle, QStringLiteral("Cannot create the database '%1': %2").arg(path, made.errorString()));
+        }
+    }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)  // writes the header, so that the file is a database from now on
         rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1263027524;", nullptr, nullptr,
                           nullptr);

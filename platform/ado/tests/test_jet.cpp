@@ -3,6 +3,7 @@
 #include "JetText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using adotest::DbTest;
 using adotest::expectError;
@@ -301,6 +302,13 @@ TEST_F(OpenFailureTest, CreateRefusesAnExistingFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));
     expectError([&] { ado::createJetDatabase(dir.filePath("no/such/folder/x.mdb")); }, "EOleException");
+
+    // A link whose target is missing is an existing name too: nothing is made where it points.
+    const QString link = dir.filePath("linked.mdb");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.mdb"), link));
+    expectError([&] { ado::createJetDatabase(link); }, "EOleException");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.mdb")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 
     const QString fresh = dir.filePath("fresh.mdb");
     ado::createJetDatabase(fresh);
