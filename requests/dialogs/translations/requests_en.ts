@@ -288,6 +288,10 @@
         <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
         <translation>Invalid data packet: a record set with row states.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 valores.</source>
+        <translation>The data packet holds more than %1 values.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

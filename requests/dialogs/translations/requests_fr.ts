@@ -288,6 +288,10 @@
         <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
         <translation>Paquet de données non valide: un jeu d&apos;enregistrements avec des états de ligne.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 valores.</source>
+        <translation>Le paquet de données contient plus de %1 valeurs.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

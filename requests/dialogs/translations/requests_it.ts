@@ -288,6 +288,10 @@
         <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
         <translation>Pacchetto di dati non valido: un insieme di record con stati di riga.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 valores.</source>
+        <translation>Il pacchetto di dati contiene più di %1 valori.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

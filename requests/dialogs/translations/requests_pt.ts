@@ -288,6 +288,10 @@
         <source>Paquete de datos no válido: un conjunto de registros con estados de fila.</source>
         <translation>Pacote de dados inválido: um conjunto de registros com estados de linha.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 valores.</source>
+        <translation>O pacote de dados tem mais de %1 valores.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>
