@@ -57,21 +57,24 @@ bool TDataBusinessADOActualizaSOL::ActualizaEstructuraBD(const QString& CadenaCo
         UltimoError = QCoreApplication::translate("TDataBusinessADOActualizaSOL",
                                                   "Error al abrir la base de datos de Solicitudes.");
 
-    using Paquete = void (TDataBusinessADOActualizaSOL::*)(const QString&);
-    static constexpr Paquete paquetes[UltimoPaqueteKX] = {
-        &TDataBusinessADOActualizaSOL::AplicaPKG001, &TDataBusinessADOActualizaSOL::AplicaPKG002,
-        &TDataBusinessADOActualizaSOL::AplicaPKG003, &TDataBusinessADOActualizaSOL::AplicaPKG004,
-        &TDataBusinessADOActualizaSOL::AplicaPKG005, &TDataBusinessADOActualizaSOL::AplicaPKG006,
-        &TDataBusinessADOActualizaSOL::AplicaPKG007,
-    };
-    for (int n = 1; n <= ultimoPaquete_; ++n) {
-        if (!UltimoError.isEmpty())
-            break;
-        (this->*paquetes[n - 1])(QStringLiteral("PKG-%1").arg(n, 3, 10, QLatin1Char('0')));
-    }
+    for (int n = 1; n <= ultimoPaquete_ && UltimoError.isEmpty(); ++n)
+        AplicaPaqueteNumero(n, QStringLiteral("PKG-%1").arg(n, 3, 10, QLatin1Char('0')));
 
     MsgError = UltimoError;
     return UltimoError.isEmpty();
+}
+
+void TDataBusinessADOActualizaSOL::AplicaPaqueteNumero(int n, const QString& clave)
+{
+    switch (n) {
+    case 1: AplicaPKG001(clave); break;
+    case 2: AplicaPKG002(clave); break;
+    case 3: AplicaPKG003(clave); break;
+    case 4: AplicaPKG004(clave); break;
+    case 5: AplicaPKG005(clave); break;
+    case 6: AplicaPKG006(clave); break;
+    case 7: AplicaPKG007(clave); break;
+    }
 }
 
 void TDataBusinessADOActualizaSOL::notifica(const QString& sql, const QVariantList& valores, bool ok)

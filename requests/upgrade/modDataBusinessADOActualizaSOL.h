@@ -109,6 +109,7 @@ protected:
     ado::Command ADOcmdUpdate;
 
 private:
+    void AplicaPaqueteNumero(int n, const QString& clave);
     void notifica(const QString& sql, const QVariantList& valores, bool ok);
 
     int ultimoPaquete_;
