@@ -59,8 +59,7 @@ struct Paso {
 
 QString conexion(const QString& file)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
-        .arg(ConnectionStringValue(file));
+    return ado::jetConnectionString(file);
 }
 
 // The copy reaches the disk before a run, so no run pays for writing it back.

@@ -4,7 +4,6 @@
 #include "Ado.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -41,9 +40,7 @@ int kxrequests::runUpgrade(const QStringList& args)
         return 1;
     }
 
-    const QString connection =
-        QStringLiteral("Provider=%1;User ID=Admin;Data Source=%2;")
-            .arg(JetProvider, ado::quoteConnectionValue(QFileInfo(file).absoluteFilePath()));
+    const QString connection = ado::jetConnectionString(QFileInfo(file).absoluteFilePath());
     QString msg;
     bool ok = false;
     try {

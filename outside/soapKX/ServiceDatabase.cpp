@@ -44,8 +44,7 @@ ServiceDatabase::ServiceDatabase(QString databaseFile) : file_(std::move(databas
 
 QString ServiceDatabase::connectionString(const QString& databaseFile)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
-        .arg(ado::quoteConnectionValue(databaseFile));
+    return ado::jetConnectionString(databaseFile);
 }
 
 ado::Connection& ServiceDatabase::db()

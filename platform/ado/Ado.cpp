@@ -285,6 +285,12 @@ QString quoteConnectionValue(const QString& value)
     return u'\'' + v + u'\'';
 }
 
+QString jetConnectionString(const QString& dataSource)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
+        .arg(quoteConnectionValue(dataSource));
+}
+
 // ---------------------------------------------------------------- providers
 
 bool Provider::tryExecute(const QString& sql, const QVariantList& params, QString* message)

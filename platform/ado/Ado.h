@@ -66,6 +66,9 @@ private:
 // A value written into a connection string so that ';', quotes or blanks in it
 // cannot change the string's meaning (quoted as OLE DB reads it back).
 QString quoteConnectionValue(const QString& value);
+// "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=<file>;" with the file quoted as needed:
+// the connection the programs' own modules open on a request database.
+QString jetConnectionString(const QString& dataSource);
 
 // One open session on a database. Statements reach a provider with positional
 // '?' parameters (the layer has already turned ":name" into '?').

@@ -18,12 +18,6 @@ struct TConnectionParams {
     QString Catalog;  // not used by the Jet form of the string
 };
 
-// A value for a connection string that cannot change the string's meaning.
-inline QString ConnectionStringValue(const QString& Value)
-{
-    return ado::quoteConnectionValue(Value);
-}
-
 // The class name that the error log and error texts show for an exception.
 QString ErrorClassName(const std::exception& E);
 QString ErrorMessage(const std::exception& E);

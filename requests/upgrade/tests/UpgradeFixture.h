@@ -15,8 +15,7 @@
 
 inline QString jetConnection(const QString& file)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
-        .arg(ConnectionStringValue(file));
+    return ado::jetConnectionString(file);
 }
 
 // The engine with its protected probes reachable, and a log of what it sent.
