@@ -32,11 +32,6 @@ QString DirectDatabaseFile(const QString& Path)
     return AddPathDelimiter(Path) + RequestsDatabaseFile;
 }
 
-kx::ProfileFile RequestsConfig(const QString& PathAplicacion)
-{
-    return kx::ProfileFile(AddPathDelimiter(PathAplicacion) + RequestsConfigFile);
-}
-
 // One root: opens the key with creation and reads the value (empty when missing).
 bool ReadFrom(reg::Root Root, const QString& Key, const QString& Name, QString& Value)
 {
@@ -49,6 +44,11 @@ bool ReadFrom(reg::Root Root, const QString& Key, const QString& Name, QString& 
 }
 
 }  // namespace
+
+kx::ProfileFile RequestsConfig(const QString& PathAplicacion)
+{
+    return kx::ProfileFile(AddPathDelimiter(PathAplicacion) + RequestsConfigFile);
+}
 
 QString SectionName(quint8 Section)
 {

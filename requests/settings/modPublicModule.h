@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "ProfileFile.h"
 #include "Registry.h"  // reg::RegistryError, raised by the registry reads
 
 #include <QString>
@@ -86,6 +87,9 @@ QString AddPathDelimiter(const QString& Path);
 
 void SetRequestsAccessMode(TRequestsAccessMode Mode);  // on cfgGenKX9
 void BuildArchivoSol();                                // on cfgGenKX9
+
+// Requests.cfg of a data folder.
+kx::ProfileFile RequestsConfig(const QString& PathAplicacion);
 
 // Requsers: reads Requests.cfg of cfgGenKX9.PathAplicacion into cfgGenKX9, writing an empty
 // Mode and Path when they read empty. Throws kx::FileError when that write cannot be made.

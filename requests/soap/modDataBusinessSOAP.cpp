@@ -210,7 +210,7 @@ TDataBusinessSOAP::~TDataBusinessSOAP() = default;
 void TDataBusinessSOAP::ReadConfig()
 {
     const QString Folder = PathAplicacion_.isEmpty() ? cfgGenKX9.PathAplicacion : PathAplicacion_;
-    const kx::ProfileFile Ini(AddPathDelimiter(Folder) + RequestsConfigFile);
+    const kx::ProfileFile Ini = RequestsConfig(Folder);
     fCustomURL = Ini.readString(QStringLiteral("DATABASE"), QStringLiteral("Path"));
     fWSDLAddr = Ini.readString(QStringLiteral("SOAPINTERFACE"), QStringLiteral("WSDLADDR"));
     fSOAPURL = Ini.readString(QStringLiteral("SOAPSERVER"), QStringLiteral("SOAPURL"));
