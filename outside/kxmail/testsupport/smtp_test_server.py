@@ -1,0 +1,79 @@
+"""A real SMTP server for tests (Debian's aiosmtpd): listens on a free port of 127.0.0.1,
+writes that port to STATE/port, and every message it accepts to STATE/mail/N.json
+(envelope, login, the data as Latin-1 text), each file written whole (temporary + rename).
+
+usage: smtp_test_server.py STATE MODE [CERT KEY] [--login USER PASSWORD]
+MODE: plain | starttls | smtps; CERT and KEY (PEM) for the two TLS modes.
+"""
+import asyncio
+import itertools
+import json
+import os
+import signal
+import ssl
+import sys
+
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+def main():
+    args = sys.argv[1:]
+    login = None
+    if "--login" in args:
+        i = args.index("--login")
+        login = (args[i + 1].encode(), args[i + 2].encode())
+        del args[i:i + 3]
+    state, mode = args[0], args[1]
+    mail_dir = os.path.join(state, "mail")
+    os.makedirs(mail_dir, exist_ok=True)
+    context = None
+    if mode in ("starttls", "smtps"):
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args[2], args[3])
+    counter = itertools.count(1)
+
+    class Handler:
+        async def handle_DATA(self, server, session, envelope):
+            n = next(counter)
+            record = {
+                "from": envelope.mail_from,
+                "to": list(envelope.rcpt_tos),
+                "login": session.auth_data.login.decode() if isinstance(session.auth_data, LoginPassword) else None,
+                "tls": server.transport.get_extra_info("ssl_object") is not None,
+                "data": envelope.original_content.decode("latin-1"),
+            }
+            tmp = os.path.join(mail_dir, ".%d.tmp" % n)
+            with open(tmp, "w") as f:
+                json.dump(record, f)
+            os.rename(tmp, os.path.join(mail_dir, "%06d.json" % n))
+            return "250 OK"
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        ok = isinstance(auth_data, LoginPassword) and (auth_data.login, auth_data.password) == login
+        return AuthResult(success=ok, handled=False, auth_data=auth_data if ok else None)
+
+    def factory():
+        kwargs = dict(hostname="localhost")
+        if login:
+            kwargs.update(authenticator=authenticate, auth_required=True, auth_require_tls=(mode == "starttls"))
+        if mode == "starttls":
+            kwargs.update(tls_context=context, require_starttls=True)
+        return SMTP(Handler(), **kwargs)
+
+    loop = asyncio.new_event_loop()
+    asyncio.set_event_loop(loop)
+    server = loop.run_until_complete(
+        loop.create_server(factory, "127.0.0.1", 0, ssl=context if mode == "smtps" else None))
+    port = server.sockets[0].getsockname()[1]
+    tmp = os.path.join(state, ".port.tmp")
+    with open(tmp, "w") as f:
+        f.write("%d\n" % port)
+    os.rename(tmp, os.path.join(state, "port"))
+    for s in (signal.SIGTERM, signal.SIGINT):
+        loop.add_signal_handler(s, loop.stop)
+    loop.run_forever()
+    server.close()
+
+
+if __name__ == "__main__":
+    main()
