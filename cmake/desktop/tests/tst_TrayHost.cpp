@@ -1,0 +1,64 @@
+// The desktop that kx_add_desktop_test gives: a real X server with a tray host in which a
+// QSystemTrayIcon docks and receives real clicks.
+#include "DesktopTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+namespace {
+
+class DesktopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int Argc = 1;
+        static char Name[] = "kx_desktop_tests";
+        static char* Argv[] = {Name, nullptr};
+        App = new QApplication(Argc, Argv);
+    }
+    void TearDown() override { delete App; }
+    QApplication* App = nullptr;
+};
+const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+QIcon RedSquare()
+{
+    QPixmap P(22, 22);
+    P.fill(Qt::red);
+    return QIcon(P);
+}
+
+TEST(DesktopHarness, RunsOnItsOwnXServerWithATrayHost)
+{
+    EXPECT_EQ(QGuiApplication::platformName(), "xcb");
+    EXPECT_FALSE(qEnvironmentVariable("DISPLAY").isEmpty());
+    ASSERT_TRUE(kxtest::HasTrayHost());
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800));
+}
+
+TEST(DesktopHarness, TrayIconDocksAndTakesARealClick)
+{
+    QSystemTrayIcon Icon(RedSquare());
+    QSignalSpy Activated(&Icon, &QSystemTrayIcon::activated);
+    Icon.show();
+    ASSERT_TRUE(kxtest::WaitUntilDocked(Icon));
+    const QRect Place = Icon.geometry();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(Place)) << Place.x() << "," << Place.y();
+
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 1));
+    ASSERT_FALSE(Activated.isEmpty());
+    EXPECT_EQ(Activated.first().at(0).value<QSystemTrayIcon::ActivationReason>(), QSystemTrayIcon::Trigger);
+
+    // The icon's pixels are on the real screen, inside the tray host's panel.
+    const QImage Screen = kxtest::GrabScreen();
+    EXPECT_EQ(QColor(Screen.pixel(Place.center())), QColor(Qt::red));
+    EXPECT_FALSE(kxtest::SaveScreenshot(Screen, "desktop_tray_host").isEmpty());
+}
+
+}  // namespace
