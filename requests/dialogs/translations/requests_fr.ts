@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>TAdvAlertWindow</name>
+    <message>
+        <source>Siguiente</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>%d de %d</source>
+        <translation>%d sur %d</translation>
+    </message>
+</context>
+<context>
     <name>TDataBusinessADOActualizaSOL</name>
     <message>
         <source>Incorporado el envío de correos electrónicos.</source>

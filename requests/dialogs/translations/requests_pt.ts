@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>TAdvAlertWindow</name>
+    <message>
+        <source>Siguiente</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>%d de %d</source>
+        <translation>%d de %d</translation>
+    </message>
+</context>
+<context>
     <name>TDataBusinessADOActualizaSOL</name>
     <message>
         <source>Incorporado el envío de correos electrónicos.</source>
