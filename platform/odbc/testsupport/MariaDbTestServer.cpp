@@ -82,9 +82,10 @@ bool socketAnswers(const QString& path)
     return ok;
 }
 
-// Runs a program to its end: stdin from inFile (or /dev/null), stdout into outFile,
-// stderr into errFile. The exit code, or -1.
-int runProgram(const QStringList& arguments, const QString& inFile, const QString& outFile, const QString& errFile)
+// Starts a program with stdin from inFile (or /dev/null) and stdout, stderr appended to
+// outFile, errFile; it gets deathSignal when this process dies. The pid, or -1.
+pid_t spawn(const QStringList& arguments, const QString& inFile, const QString& outFile, const QString& errFile,
+            int deathSignal)
 {
     std::vector<QByteArray> args;
     for (const QString& a : arguments)
@@ -99,12 +100,12 @@ int runProgram(const QStringList& arguments, const QString& inFile, const QStrin
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_SET_PDEATHSIG, deathSignal);
         if (getppid() != parent)
             _exit(127);
         const int i = open(in.constData(), O_RDONLY);
-        const int o = open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int o = open(out.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int e = open(err.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (i < 0 || o < 0 || e < 0)
             _exit(126);
         dup2(i, 0);
@@ -113,6 +114,15 @@ int runProgram(const QStringList& arguments, const QString& inFile, const QStrin
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs a program to its end; the exit code, or -1.
+int runProgram(const QStringList& arguments, const QString& inFile, const QString& outFile, const QString& errFile)
+{
+    QFile::remove(outFile);
+    QFile::remove(errFile);
+    const pid_t pid = spawn(arguments, inFile, outFile, errFile, SIGKILL);
     if (pid < 0)
         return -1;
     int status = 0;
@@ -214,28 +224,8 @@ bool MariaDbTestServer::start(QString* error)
                             QStringLiteral("--max-connections=200")};
         if (geteuid() == 0)
             args << QStringLiteral("--user=root");
-        std::vector<QByteArray> bytes;
-        for (const QString& a : args)
-            bytes.push_back(QFile::encodeName(a));
-        std::vector<char*> argv;
-        for (QByteArray& b : bytes)
-            argv.push_back(b.data());
-        argv.push_back(nullptr);
-        const QByteArray log = QFile::encodeName(dir_ + QStringLiteral("/server.log"));
-        const pid_t parent = getpid();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // a killed test takes its server with it
-            if (getppid() != parent)
-                _exit(127);
-            const int in = open("/dev/null", O_RDONLY);
-            const int out = open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            dup2(in, 0);
-            dup2(out, 1);
-            dup2(out, 2);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        const QString log = dir_ + QStringLiteral("/server.log");
+        const pid_t pid = spawn(args, {}, log, log, SIGTERM);  // a killed test takes its server with it
         if (pid < 0)
             return fail(QStringLiteral("fork failed"));
         pid_ = pid;
