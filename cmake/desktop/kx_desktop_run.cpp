@@ -8,7 +8,8 @@
 // exit status is returned (128 + signal when it was killed).
 //
 // A test listing (--gtest_list_tests, used by gtest_discover_tests) runs PROGRAM directly.
-// Logs of Xvfb and trayer go to a private temporary folder, printed when the start fails.
+// The output of Xvfb and trayer goes to unnamed temporary files (nothing is left behind, even
+// when this process is killed), printed when the desktop does not come up.
 //
 // Tests use it through kx_add_desktop_test() in cmake/KxTesting.cmake.
 
@@ -54,8 +55,18 @@ void SleepMs(int Ms)
     }
 }
 
+// An unnamed file for a child's output; -1 when none can be made (the output is then dropped).
+int MakeLog()
+{
+    const char* Tmp = getenv("TMPDIR");
+    int Fd = open(Tmp && *Tmp ? Tmp : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (Fd < 0)
+        Fd = open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    return Fd;
+}
+
 // In a freshly forked child: die with the parent, read nothing, write into Log.
-void PrepareChild(pid_t Parent, const std::string& Log, int Sig)
+void PrepareChild(pid_t Parent, int Log, int Sig)
 {
     prctl(PR_SET_PDEATHSIG, Sig);
     if (getppid() != Parent)
@@ -68,17 +79,14 @@ void PrepareChild(pid_t Parent, const std::string& Log, int Sig)
         dup2(In, 0);
         close(In);
     }
-    if (!Log.empty()) {
-        int Out = open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (Out >= 0) {
-            dup2(Out, 1);
-            dup2(Out, 2);
-            close(Out);
-        }
+    const int Out = Log >= 0 ? Log : open("/dev/null", O_WRONLY);
+    if (Out >= 0) {
+        dup2(Out, 1);
+        dup2(Out, 2);
     }
 }
 
-pid_t Spawn(const std::vector<std::string>& Args, const std::string& Log, int KeepFd = -1)
+pid_t Spawn(const std::vector<std::string>& Args, int Log, int KeepFd = -1)
 {
     const pid_t Parent = getpid();
     const pid_t Pid = fork();
@@ -122,17 +130,18 @@ void Stop(pid_t Pid)
     }
 }
 
-void PrintFile(const std::string& Path)
+void PrintLog(const char* Name, int Log)
 {
-    FILE* F = fopen(Path.c_str(), "r");
-    if (!F)
+    if (Log < 0)
         return;
-    fprintf(stderr, "---- %s\n", Path.c_str());
+    fprintf(stderr, "---- %s\n", Name);
     char Buf[4096];
-    size_t N;
-    while ((N = fread(Buf, 1, sizeof Buf, F)) > 0)
-        fwrite(Buf, 1, N, stderr);
-    fclose(F);
+    off_t At = 0;
+    ssize_t N;
+    while ((N = pread(Log, Buf, sizeof Buf, At)) > 0) {
+        fwrite(Buf, 1, size_t(N), stderr);
+        At += N;
+    }
 }
 
 // Reads the display number that Xvfb writes on the pipe; -1 on timeout or end of file.
@@ -225,14 +234,8 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &Sa, nullptr);
     sigaction(SIGHUP, &Sa, nullptr);
 
-    const char* TmpEnv = getenv("TMPDIR");
-    std::string State = std::string(TmpEnv && *TmpEnv ? TmpEnv : "/tmp") + "/kx-desktop-XXXXXX";
-    if (!mkdtemp(State.data())) {
-        perror("kx_desktop_run: mkdtemp");
-        return 2;
-    }
-    const std::string XvfbLog = State + "/xvfb.log";
-    const std::string TrayLog = State + "/trayer.log";
+    const int XvfbLog = MakeLog();
+    const int TrayLog = MakeLog();
 
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0) {
@@ -250,7 +253,7 @@ int main(int argc, char** argv)
     pid_t Tray = -1;
     if (DisplayNumber < 0) {
         fprintf(stderr, "kx_desktop_run: Xvfb did not start\n");
-        PrintFile(XvfbLog);
+        PrintLog("Xvfb", XvfbLog);
     } else {
         const std::string Display = ":" + std::to_string(DisplayNumber);
         setenv("DISPLAY", Display.c_str(), 1);
@@ -259,8 +262,8 @@ int main(int argc, char** argv)
                      TrayLog);
         if (!WaitForTray(Display, Tray, 15000)) {
             fprintf(stderr, "kx_desktop_run: no tray host on %s\n", Display.c_str());
-            PrintFile(TrayLog);
-            PrintFile(XvfbLog);
+            PrintLog("trayer", TrayLog);
+            PrintLog("Xvfb", XvfbLog);
         } else if (!StopRequested) {
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             const pid_t Parent = getpid();
@@ -289,8 +292,5 @@ int main(int argc, char** argv)
 
     Stop(Tray);
     Stop(Xvfb);
-    unlink(XvfbLog.c_str());
-    unlink(TrayLog.c_str());
-    rmdir(State.c_str());
     return Result;
 }

@@ -49,7 +49,11 @@ QColor AlertColor(quint32 BGR)
 
 QString AlertHtmlEscape(const QString& Value)
 {
-    return Value.toHtmlEscaped();
+    // Line breaks of the data show as one break each (a CR LF would otherwise count twice).
+    QString Text = Value.toHtmlEscaped();
+    Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return Text;
 }
 
 QList<QPixmap> ImageListFromStrip(const QImage& Strip, int Size, QColor Transparent)
@@ -140,7 +144,6 @@ TAdvAlertWindow::TAdvAlertWindow(QWidget* Parent)
     connect(FadeTimer_, &QTimer::timeout, this, [this] { FadeTick(); });
 
     Retranslate();
-    Refresh();
 }
 
 TAdvAlertWindow::~TAdvAlertWindow() = default;
@@ -156,7 +159,7 @@ void TAdvAlertWindow::Retranslate()
     CloseButton_->setToolTip(Hints_.Close);
     DeleteButton_->setToolTip(Hints_.Delete);
     PopupButton_->setToolTip(Hints_.Popup);
-    PositionLabel_->setText(PositionText());
+    Refresh();  // the position text and its width
 }
 
 void TAdvAlertWindow::changeEvent(QEvent* Event)
@@ -270,17 +273,26 @@ void TAdvAlertWindow::Refresh()
 
     // Size: fixed, or the message's own (its text wrapped at a readable width).
     const int TextLeftInset = Spacing + (HasImage ? ImageSize + Spacing : 0);
+    const int Frame = 2 * Border + CaptionHeight + FooterHeight + 2 * Margin_ + 2 * Spacing;
     QSize Size = PopupSize_;
+    QTextDocument Doc;
+    Doc.setDefaultFont(font());
+    Doc.setDocumentMargin(0);
+    Doc.setHtml(TextLabel_->text());
     if (AutoSize_) {
-        QTextDocument Doc;
-        Doc.setDefaultFont(font());
-        Doc.setDocumentMargin(0);
-        Doc.setHtml(TextLabel_->text());
         const int TextWidth = std::clamp(int(Doc.idealWidth()) + 2, MinAutoTextWidth, MaxAutoTextWidth);
         Doc.setTextWidth(TextWidth);
         const int TextHeight = std::max(int(Doc.size().height()) + 2, HasImage ? ImageSize : 0);
-        Size = QSize(2 * (Border + Margin_) + TextLeftInset + TextWidth + Spacing,
-                     2 * Border + CaptionHeight + FooterHeight + 2 * Margin_ + TextHeight + 2 * Spacing);
+        Size = QSize(2 * (Border + Margin_) + TextLeftInset + TextWidth + Spacing, Frame + TextHeight);
+    } else if (M) {
+        // A message longer than the fixed size makes the window taller rather than losing its end,
+        // up to half the screen.
+        Doc.setTextWidth(std::max(1, Size.width() - 2 * (Border + Margin_) - TextLeftInset - Spacing));
+        const int Needed = Frame + int(Doc.size().height()) + 2;
+        QScreen* S = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int Cap = S ? S->availableGeometry().height() / 2 : Needed;
+        if (Needed > Size.height())
+            Size.setHeight(std::max(Size.height(), std::min(Needed, Cap)));
     }
     resize(Size);
 

@@ -22,7 +22,8 @@ class QToolButton;
 // A colour as the programs write it, $BBGGRR.
 QColor AlertColor(quint32 BGR);
 
-// A data value made safe for a message line.
+// A data value made safe for a message line: markup characters escaped, its line breaks kept
+// as single breaks.
 QString AlertHtmlEscape(const QString& Value);
 
 struct TAlertMessage {

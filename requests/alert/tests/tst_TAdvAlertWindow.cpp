@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 
 namespace {
@@ -242,6 +243,17 @@ TEST(AlertWindowPlace, BottomRightOfTheAvailableAreaOnTopWithoutFocus)
     EXPECT_FALSE(W.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(W.isVisible());  // changing the flag keeps it shown
 
+    // A message longer than the fixed size is not cut off: the window grows, keeping its corner.
+    W.AddMessage(Msg(QString("Una descripción muy larga. ").repeated(30)));
+    W.Next();
+    EXPECT_EQ(W.width(), 300);
+    EXPECT_GT(W.height(), 200);
+    EXPECT_LE(W.height(), Avail.height() / 2);
+    EXPECT_GE(W.TextLabel()->height(), W.TextLabel()->heightForWidth(W.TextLabel()->width()) - 2);
+    EXPECT_EQ(W.geometry().bottomRight(), Avail.bottomRight());
+    W.Previous();
+    EXPECT_EQ(W.size(), QSize(300, 200));
+
     // A new size keeps the corner.
     W.SetPopupSize(QSize(250, 120));
     EXPECT_EQ(W.geometry().bottomRight(), Avail.bottomRight());
@@ -370,6 +382,29 @@ TEST(AlertText, BlanksKeptAndDataShownAsWritten)
     EXPECT_TRUE(Plain.contains("Fuga en <b>baño</b>   dos"));
     EXPECT_FALSE(W.TextLabel()->text().contains("<Admin>"));
     EXPECT_EQ(W.TextLabel()->textFormat(), Qt::RichText);
+
+    // Line breaks inside a value, as a mobile user types them, count once each.
+    W.AddMessage(Msg("<br>" + AlertHtmlEscape("uno\r\ndos\rtres\ncuatro")));
+    W.Next();
+    EXPECT_EQ(ShownPlainText(W), "\nuno\ndos\ntres\ncuatro");
+}
+
+TEST(AlertText, HintsAndPositionFollowTheProgramsLanguage)
+{
+    TAdvAlertWindow W;
+    W.AddMessage(Msg("a"));
+    W.AddMessage(Msg("b"));
+    QTranslator English;
+    ASSERT_TRUE(English.load(qEnvironmentVariable("KX_BIN_DIR") + "/requests_en.qm"));
+    QCoreApplication::installTranslator(&English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W.NextButton()->toolTip(), "Next");
+    EXPECT_EQ(W.CloseButton()->toolTip(), "Close");
+    EXPECT_EQ(W.PositionLabel()->text(), "1 of 2");
+    QCoreApplication::removeTranslator(&English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W.PreviousButton()->toolTip(), "Anterior");
+    EXPECT_EQ(W.PositionLabel()->text(), "1 de 2");
 }
 
 TEST(AlertLook, EachMessageHasItsGradientAndPicture)
@@ -438,6 +473,11 @@ TEST(AlertScreenshots, RequestsAndCloudMessages)
         EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests").isEmpty());
         W.Next();
         EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests_reminder").isEmpty());
+        W.AddMessage(RequestMsg(16, true, true, "02/01/2027 18:05:00", "Recordatorio",
+                                "María de los Ángeles Fernández-Villaverde y Castañeda",
+                                QString("Descripción larga que no cabe en la ventana. ").repeated(6)));
+        W.Next();
+        EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests_long").isEmpty());
     }
     {
         TAdvAlertWindow W;
