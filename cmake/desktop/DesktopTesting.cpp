@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kxtest {
 
 bool HasTrayHost()
@@ -43,12 +45,15 @@ void Settle(int Ms)
     } while (T.elapsed() < Ms);
 }
 
-bool ClickAt(const QPoint& Global, int Button)
+bool ClickAt(const QPoint& Global, int Button, int Times)
 {
     Settle(20);
     QProcess Xdo;
-    Xdo.start("xdotool", {"mousemove", "--sync", QString::number(Global.x()), QString::number(Global.y()),
-                          "click", QString::number(Button)});
+    // No "--sync": it waits for a pointer that is already in place to move. The X server keeps
+    // the motion before the button events anyway.
+    Xdo.start("xdotool", {"mousemove", QString::number(Global.x()), QString::number(Global.y()),
+                          "click", "--repeat", QString::number(std::max(Times, 1)), "--delay", "60",
+                          QString::number(Button)});
     // Keep the event loop running while xdotool works: the click is answered by this process.
     while (!Xdo.waitForFinished(5))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

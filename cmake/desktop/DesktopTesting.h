@@ -20,9 +20,10 @@ bool HasTrayHost();
 // real place on the screen; false after `TimeoutMs`.
 bool WaitUntilDocked(const QSystemTrayIcon& Icon, int TimeoutMs = 5000);
 
-// Moves the real pointer to `Global` and clicks `Button` (1 left, 3 right) through xdotool;
-// false when xdotool failed. Events are processed before and after.
-bool ClickAt(const QPoint& Global, int Button = 1);
+// Moves the real pointer to `Global` and clicks `Button` (1 left, 3 right) `Times` times in
+// quick succession (2: a double click) through xdotool; false when xdotool failed. Events are
+// processed before and after.
+bool ClickAt(const QPoint& Global, int Button = 1, int Times = 1);
 
 // Processes events for `Ms` milliseconds (lets the X server and the window catch up).
 void Settle(int Ms = 50);

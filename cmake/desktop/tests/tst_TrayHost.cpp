@@ -55,6 +55,13 @@ TEST(DesktopHarness, TrayIconDocksAndTakesARealClick)
     ASSERT_FALSE(Activated.isEmpty());
     EXPECT_EQ(Activated.first().at(0).value<QSystemTrayIcon::ActivationReason>(), QSystemTrayIcon::Trigger);
 
+    Activated.clear();
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 1, 2));
+    bool Double = false;
+    for (const QList<QVariant>& A : Activated)
+        Double = Double || A.at(0).value<QSystemTrayIcon::ActivationReason>() == QSystemTrayIcon::DoubleClick;
+    EXPECT_TRUE(Double);
+
     // The icon's pixels are on the real screen, inside the tray host's panel.
     const QImage Screen = kxtest::GrabScreen();
     EXPECT_EQ(QColor(Screen.pixel(Place.center())), QColor(Qt::red));
