@@ -199,6 +199,27 @@ TEST(AlertWindowSettings, ButtonHintsAndWhichButtonsShow)
         EXPECT_EQ(B->focusPolicy(), Qt::NoFocus);
 }
 
+TEST(AlertWindowSettings, FooterFitsEvenWithManyMessagesInANarrowWindow)
+{
+    TAdvAlertWindow W;
+    W.SetShowPopup(true);
+    W.SetShowDelete(true);
+    W.SetPopupSize(QSize(200, 120));
+    for (int i = 0; i < 120; ++i)
+        W.AddMessage(Msg("x"));
+    W.SetActiveMessage(117);
+    W.Show();
+    EXPECT_EQ(W.PositionLabel()->text(), "118 de 120");
+    EXPECT_GE(W.PositionLabel()->width(), W.PositionLabel()->fontMetrics().horizontalAdvance("118 de 120"));
+    const QList<QWidget*> Parts = {W.PreviousButton(), W.PositionLabel(), W.NextButton(), W.DeleteButton(),
+                                   W.PopupButton()};
+    for (int i = 0; i < Parts.size(); ++i) {
+        EXPECT_TRUE(W.rect().contains(Parts[i]->geometry())) << i;
+        for (int j = i + 1; j < Parts.size(); ++j)
+            EXPECT_FALSE(Parts[i]->geometry().intersects(Parts[j]->geometry())) << i << " " << j;
+    }
+}
+
 TEST(AlertWindowSettings, PopupButtonOpensThePopupMenu)
 {
     TAdvAlertWindow W;
