@@ -305,6 +305,8 @@ bool Provider::tryExecute(const QString& sql, const QVariantList& params, QStrin
     }
 }
 
+std::optional<Row> Provider::insertedRow(const QString&, const QStringList&) { return std::nullopt; }
+
 void registerProvider(const QString& providerName, ProviderFactory factory)
 {
     Registry& r = registry();
@@ -452,6 +454,43 @@ ResultSet Connection::query(const QString& sql, const QVariantList& params)
 {
     Provider& p = provider();
     return p.query(positional(sql), params);
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Connection& connection) : connection_(&connection) { connection.beginTrans(); }
+
+Transaction::Transaction(Provider& provider) : provider_(&provider) { provider.begin(); }
+
+Transaction::~Transaction() { rollback(); }
+
+Provider* Transaction::session() const
+{
+    if (provider_)
+        return provider_;
+    return connection_->connected() ? &connection_->provider() : nullptr;
+}
+
+void Transaction::commit()
+{
+    Provider* p = active_ ? session() : nullptr;
+    if (!p)
+        throw Error(kOle, QStringLiteral("No transaction is active."));
+    p->commit();
+    active_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    try {
+        // Some failures (I/O, disk full) have rolled back already; the provider knows.
+        if (Provider* p = session())
+            p->rollback();
+    } catch (const std::exception&) {
+    }
 }
 
 // ---------------------------------------------------------------- Command
@@ -765,7 +804,7 @@ void DataSet::deleteRecord()
     bof_ = rows_.isEmpty();
 }
 
-void DataSet::writeInsert(const Row& row)
+void DataSet::writeInsert(Row& row)
 {
     if (!connection_)
         throw Error(kDb, QStringLiteral("Missing Connection or ConnectionString"));
@@ -786,6 +825,35 @@ void DataSet::writeInsert(const Row& row)
     else
         p.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u", "), marks.join(u", ")),
                   values);
+
+    // Read the row back: keys and defaults that the database made belong in it, or an
+    // edit of the new row would look for it under a key it does not have.
+    QStringList columns;
+    for (int i : t.columns)
+        columns << fields_[i].baseColumn;
+    bool keyGiven = true;
+    QVariantList key;
+    for (int i : t.key) {
+        keyGiven = keyGiven && row[i].isValid();
+        key << row[i];
+    }
+    std::optional<Row> written;
+    if (keyGiven) {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << sql::quoteIdentifier(c);
+        const ResultSet rs = p.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                         .arg(quoted.join(u", "), table, keyCondition(t, fields_)),
+                                     key);
+        if (rs.rows.size() == 1)
+            written = rs.rows.first();
+    } else {
+        written = p.insertedRow(t.table, columns);
+    }
+    if (!written || written->size() != t.columns.size())
+        return;
+    for (int k = 0; k < t.columns.size(); ++k)
+        row[t.columns[k]] = coerce((*written)[k], fields_[t.columns[k]].type);
 }
 
 void DataSet::writeUpdate(const Row& oldRow, const Row& newRow)

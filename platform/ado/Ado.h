@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ado {
 
@@ -85,6 +86,9 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
     virtual QStringList primaryKey(const QString& table) = 0;  // empty when none
+    // The columns of the row that the last INSERT on this session wrote into table, for a
+    // row whose key the database made; nullopt when the provider cannot tell.
+    virtual std::optional<Row> insertedRow(const QString& table, const QStringList& columns);
 };
 
 using ProviderFactory = std::function<std::unique_ptr<Provider>(const ConnectionString&)>;
@@ -136,6 +140,29 @@ private:
     QString connectionString_;
     std::unique_ptr<Provider> provider_;
     QHash<QString, QString> positional_;  // recent texts already turned into '?' form
+};
+
+// A transaction for one scope: begun by the constructor, rolled back by the destructor
+// unless commit() ran (as SQLiteCpp's guard does). Errors of begin and commit reach the
+// caller; a rollback in the destructor never throws.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    explicit Transaction(Provider& provider);  // a provider's own work (the table rebuild)
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();    // throws Error; after a failed commit the destructor still rolls back
+    void rollback();  // ends the transaction now, without throwing
+    bool active() const { return active_; }
+
+private:
+    Provider* session() const;  // null once the connection has closed
+
+    Connection* connection_ = nullptr;
+    Provider* provider_ = nullptr;
+    bool active_ = true;
 };
 
 // A prepared statement: the parameter list is parsed from the ":name" placeholders.
@@ -227,7 +254,9 @@ protected:
     // What a concrete dataset does with a posted change; the default writes
     // through the connection by the base table's primary key.
     virtual ResultSet fetch();
-    virtual void writeInsert(const Row& row);
+    // The row as posted; the default writes it and puts into it what the database made
+    // of it (keys and defaults), so that the row can be found again.
+    virtual void writeInsert(Row& row);
     virtual void writeUpdate(const Row& oldRow, const Row& newRow);
     virtual void writeDelete(const Row& row);
 

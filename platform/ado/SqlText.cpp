@@ -66,6 +66,8 @@ bool isJetBinaryType(const QString& upper)
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return upper.contains(QLatin1String(n)); });
 }
 
+const QLatin1String kWidthCheck("JETWIDTH ");
+
 struct Edit {
     int pos;
     QString text;
@@ -89,7 +91,11 @@ void planColumn(QStringView sql, const QVector<Token>& toks, int b, int e, QVect
     if (typeEnd < 0)
         return;
     int afterType = typeEnd;
+    int width = 0;  // the n of varchar(n)
     if (i < e && toks[i].kind == Token::Punct && sql[toks[i].pos] == u'(') {
+        if (i + 2 < e && toks[i + 1].kind == Token::Number && toks[i + 2].kind == Token::Punct
+            && sql[toks[i + 2].pos] == u')')
+            width = text(sql, toks[i + 1]).toInt();
         int depth = 0;
         for (; i < e; ++i) {
             if (toks[i].kind != Token::Punct)
@@ -113,6 +119,16 @@ void planColumn(QStringView sql, const QVector<Token>& toks, int b, int e, QVect
             edits.push_back({typeEnd, QStringLiteral(" TEXT")});
         if (!hasCollate)
             edits.push_back({afterType, QStringLiteral(" COLLATE JETTEXT")});
+        // Jet refuses a text longer than its column; SQLite would store it.
+        bool hasWidthCheck = false;
+        for (int k = i; k < e; ++k)
+            hasWidthCheck = hasWidthCheck || (toks[k].kind == Token::Quoted && identifier(sql, toks[k]).startsWith(kWidthCheck));
+        if (width > 0 && !hasWidthCheck) {
+            const QString column = identifier(sql, toks[b]);
+            edits.push_back({afterType, QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
+                                            .arg(quoteIdentifier(widthCheckName(column, width)), quoteIdentifier(column))
+                                            .arg(width)});
+        }
     } else if (isJetBinaryType(type) && aff != Affinity::Blob) {
         edits.push_back({typeEnd, QStringLiteral(" BLOB")});
     }
@@ -233,6 +249,25 @@ QString identifier(QStringView sql, const Token& t)
     return inner;
 }
 
+QString widthCheckName(const QString& column, int width)
+{
+    return kWidthCheck + QString::number(width) + u' ' + column;
+}
+
+bool parseWidthCheckName(QStringView name, QString* column, int* width)
+{
+    if (!name.startsWith(kWidthCheck))
+        return false;
+    name = name.mid(kWidthCheck.size());
+    const qsizetype blank = name.indexOf(u' ');
+    bool ok = false;
+    *width = blank > 0 ? name.left(blank).toInt(&ok) : 0;
+    if (!ok)
+        return false;
+    *column = name.mid(blank + 1).toString();
+    return !column->isEmpty();
+}
+
 QString quoteIdentifier(const QString& name)
 {
     QString q = name;
@@ -304,6 +339,9 @@ DdlPlan planDdl(const QString& sql)
             plan.constraints = sql.mid(from, to - from).trimmed();
             // The table name: the last part of a possibly qualified name.
             plan.table = identifier(s, toks[skipName(s, toks, nameAt, end) - 1]);
+            for (int k = end; k < toks.size(); ++k)
+                if (toks[k].kind != Token::Punct || s[toks[k].pos] != u';')
+                    plan.moreStatements = true;
             return plan;
         }
         if (i < end && isWord(s, toks[i], "COLUMN"))

@@ -26,12 +26,17 @@ bool isWord(QStringView sql, const Token& t, const char* upper);  // word equal,
 QString identifier(QStringView sql, const Token& t);
 QString quoteIdentifier(const QString& name);  // "name" with inner quotes doubled
 
+// The name of the CHECK that holds a text column to its width, and back.
+QString widthCheckName(const QString& column, int width);
+bool parseWidthCheckName(QStringView name, QString* column, int* width);
+
 // What the SQLite provider must do differently for one statement.
 struct DdlPlan {
     enum Kind { None, Rewrite, AddConstraint } kind = None;
     QString sql;          // Rewrite: the statement to run instead
     QString table;        // AddConstraint: the table
     QString constraints;  // AddConstraint: the constraint list as written
+    bool moreStatements = false;  // AddConstraint: the text goes on after its ';'
 };
 
 // Jet type names are mapped to SQLite types that keep values as Jet does, and

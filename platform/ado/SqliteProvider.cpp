@@ -2,6 +2,7 @@
 
 #include "JetText.h"
 #include "SqlText.h"
+#include "TableRebuild.h"
 #include "Values.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ namespace ado {
 namespace {
 
 const QString kOle = QStringLiteral("EOleException");
+const QString kOneStatement =
+    QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time.");
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCacheLimit = 128;
 constexpr int kSeenLimit = 1024;
@@ -129,9 +132,29 @@ void formatDateTime(const QDate& d, const QTime& t, char* out)
     put(o, t.second(), 2);
 }
 
-// Days since 1899-12-30 as Jet stores a date-time in a double.
-QDateTime fromOleDate(double v)
+[[noreturn]] void outOfRange(sqlite3_stmt* stmt, int i, double v, const char* kind)
 {
+    raise(QStringLiteral("The value %1 of column %2 is out of range for %3.")
+              .arg(QString::number(v, 'g', 17), fromUtf8(sqlite3_column_name(stmt, i)), QLatin1String(kind)));
+}
+
+// A REAL stored in an integer column: its value when it fits, else a clear error (a cast
+// of a double beyond the integer's range is undefined).
+qint64 integerOf(sqlite3_stmt* stmt, int i, double v)
+{
+    // 2^63 is exact as a double; every double below it in magnitude truncates into range.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(v >= -kLimit && v < kLimit))  // also NaN
+        outOfRange(stmt, i, v, "an integer");
+    return static_cast<qint64>(v);
+}
+
+// Days since 1899-12-30 as Jet stores a date-time in a double; Jet's dates run from the
+// year 100 to 9999.
+QDateTime fromOleDate(sqlite3_stmt* stmt, int i, double v)
+{
+    if (!(v >= -657434.0 && v < 2958466.0))
+        outOfRange(stmt, i, v, "a date");
     const qint64 ms = static_cast<qint64>(v * 86400000.0 + (v >= 0 ? 0.5 : -0.5));
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
 }
@@ -194,7 +217,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type, int storage)
         case FieldType::Text:
             return QVariant(QString::number(v));
         case FieldType::DateTime:
-            return QVariant(fromOleDate(static_cast<double>(v)));
+            return QVariant(fromOleDate(stmt, i, static_cast<double>(v)));
         default:
             return QVariant(v);
         }
@@ -205,11 +228,11 @@ QVariant columnValue(sqlite3_stmt* stmt, int i, FieldType type, int storage)
         case FieldType::Boolean:
             return QVariant(v != 0);
         case FieldType::Integer:
-            return QVariant(static_cast<qint64>(v));
+            return QVariant(integerOf(stmt, i, v));
         case FieldType::Text:
             return QVariant(QString::number(v, 'g', 15));
         case FieldType::DateTime:
-            return QVariant(fromOleDate(v));
+            return QVariant(fromOleDate(stmt, i, v));
         default:
             return QVariant(v);
         }
@@ -457,7 +480,20 @@ void SqliteProvider::clearCache()
     lastStmt_ = nullptr;
 }
 
-QString SqliteProvider::errorText() const { return fromUtf8(sqlite3_errmsg(db_)); }
+QString SqliteProvider::errorText() const
+{
+    const QString message = fromUtf8(sqlite3_errmsg(db_));
+    if (sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_CHECK) {
+        // A column's width check: said the way Jet says it, naming the column.
+        static const QLatin1String prefix("CHECK constraint failed: ");
+        QString column;
+        int width = 0;
+        if (message.startsWith(prefix) && sql::parseWidthCheckName(QStringView(message).mid(prefix.size()), &column, &width))
+            return QStringLiteral("The text for column '%1' is longer than its width of %2 characters: "
+                                  "it cannot be stored.").arg(column).arg(width);
+    }
+    return message;
+}
 
 void SqliteProvider::fail() const { raise(errorText()); }
 
@@ -504,7 +540,7 @@ sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached, QString*
     }
     if (tail && !onlyBlankAfter(tail)) {
         sqlite3_finalize(stmt);
-        *error = QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time.");
+        *error = kOneStatement;
         return nullptr;
     }
     if (keep) {
@@ -637,10 +673,26 @@ bool SqliteProvider::bind(sqlite3_stmt* stmt, const QVariantList& params, QStrin
 
 bool SqliteProvider::run(const QString& sql, const QVariantList& params, int* rows, QString* error)
 {
+    // Statements after SQLite ended the transaction would each commit on their own.
+    if (!transactionUsable(error))
+        return false;
+    if (!runStatement(sql, params, rows, error)) {
+        noteFailure(*error);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteProvider::runStatement(const QString& sql, const QVariantList& params, int* rows, QString* error)
+{
     const sql::DdlPlan plan = sql::planDdl(sql);
     if (plan.kind == sql::DdlPlan::AddConstraint) {
         if (!params.isEmpty()) {
             *error = QStringLiteral("ALTER TABLE takes no parameters.");
+            return false;
+        }
+        if (plan.moreStatements) {
+            *error = kOneStatement;
             return false;
         }
         try {
@@ -692,6 +744,19 @@ bool SqliteProvider::tryExecute(const QString& sql, const QVariantList& params, 
 }
 
 ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
+{
+    QString error;
+    if (!transactionUsable(&error))
+        raise(error);
+    try {
+        return queryRows(sql, params);
+    } catch (const Error& e) {
+        noteFailure(e.message());
+        throw;
+    }
+}
+
+ResultSet SqliteProvider::queryRows(const QString& sql, const QVariantList& params)
 {
     const sql::DdlPlan plan = sql::planDdl(sql);
     if (plan.kind != sql::DdlPlan::None) {
@@ -768,23 +833,55 @@ void SqliteProvider::begin()
     if (inTransaction())
         raise(QStringLiteral("A transaction is already active on this connection."));
     exec("BEGIN IMMEDIATE");
+    transaction_ = true;
+    lostTransaction_.clear();
 }
 
 void SqliteProvider::commit()
 {
     if (!inTransaction())
         raise(QStringLiteral("No transaction is active."));
-    exec("COMMIT");
+    QString lost;
+    if (!transactionUsable(&lost)) {
+        transaction_ = false;
+        lostTransaction_.clear();
+        raise(lost);
+    }
+    try {
+        exec("COMMIT");
+    } catch (const Error&) {
+        if (sqlite3_get_autocommit(db_))  // a failed commit that SQLite rolled back
+            transaction_ = false;
+        throw;
+    }
+    transaction_ = false;
 }
 
 void SqliteProvider::rollback()
 {
+    transaction_ = false;
+    lostTransaction_.clear();
     // After some errors (I/O, disk full) SQLite has rolled back already.
-    if (inTransaction())
+    if (db_ && !sqlite3_get_autocommit(db_))
         exec("ROLLBACK");
 }
 
-bool SqliteProvider::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool SqliteProvider::inTransaction() const { return db_ && (transaction_ || !sqlite3_get_autocommit(db_)); }
+
+void SqliteProvider::noteFailure(const QString& error)
+{
+    if (transaction_ && lostTransaction_.isEmpty() && sqlite3_get_autocommit(db_))
+        lostTransaction_ = error;
+}
+
+bool SqliteProvider::transactionUsable(QString* error) const
+{
+    if (!transaction_ || !sqlite3_get_autocommit(db_))
+        return true;
+    *error = QStringLiteral("The database rolled the transaction back: %1")
+                 .arg(lostTransaction_.isEmpty() ? QStringLiteral("it ended on its own") : lostTransaction_);
+    return false;
+}
 
 QStringList SqliteProvider::primaryKey(const QString& table)
 {
@@ -796,77 +893,41 @@ QStringList SqliteProvider::primaryKey(const QString& table)
     return key;
 }
 
+std::optional<Row> SqliteProvider::insertedRow(const QString& table, const QStringList& columns)
+{
+    // By rowid, which SQLite gives every row of an ordinary table; a table without one
+    // (or a rowid column of its own) makes the select fail or miss: then it cannot tell.
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << sql::quoteIdentifier(c);
+    try {
+        const ResultSet rs = query(QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
+                                       .arg(quoted.join(u", "), sql::quoteIdentifier(table)),
+                                   {qint64(sqlite3_last_insert_rowid(db_))});
+        if (rs.rows.size() == 1)
+            return rs.rows.first();
+    } catch (const Error&) {
+    }
+    return std::nullopt;
+}
+
 void SqliteProvider::addConstraints(const QString& table, const QString& constraints)
 {
-    // SQLite cannot add a constraint to a table: rebuild it under the same name
-    // (views that name it stay valid), inside the running transaction.
-    const bool own = !inTransaction();
-    if (own)
-        exec("BEGIN IMMEDIATE");
-    const bool deferred = query(QStringLiteral("PRAGMA defer_foreign_keys"), {}).rows.value(0).value(0).toBool();
-    exec("PRAGMA defer_foreign_keys = ON");
-    exec("SAVEPOINT kx_add_constraint");
-    try {
-        const ResultSet def = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
-                                                   "AND name = ? COLLATE NOCASE"),
-                                    {table});
-        if (def.rows.isEmpty())
-            raise(QStringLiteral("no such table: %1").arg(table));
-        const QString name = def.rows[0][0].toString();
-        const QString createSql = sql::spliceConstraints(def.rows[0][1].toString(), constraints);
-        const ResultSet extras = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
-                                                      "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
-                                       {name});
-        const QString quoted = sql::quoteIdentifier(name);
-        auto run = [this](const QString& text) {
-            bool cached = false;
-            sqlite3_stmt* prepared = prepare(text, &cached);
-            Statement st(prepared, cached);
-            int rc;
-            while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE)
-                fail();
-        };
-        // An empty table (a new one, as upgrades make them) has no rows to carry over.
-        const bool hasRows = !query(QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted), {}).rows.isEmpty();
-        if (hasRows)
-            run(QStringLiteral("CREATE TEMP TABLE kx_rebuild_scratch AS SELECT * FROM main.%1").arg(quoted));
-        run(QStringLiteral("DROP TABLE main.%1").arg(quoted));
-        run(createSql);
-        if (hasRows) {
-            run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kx_rebuild_scratch").arg(quoted));
-            run(QStringLiteral("DROP TABLE temp.kx_rebuild_scratch"));
-        }
-        for (const Row& r : extras.rows)
-            run(r[0].toString());
-        // The new keys must hold for the rows that were there.
-        const ResultSet related = query(QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
-                                                       "WHERE m.type = 'table' AND f.\"table\" = ? COLLATE NOCASE"),
-                                        {name});
-        QStringList check{name};
-        for (const Row& r : related.rows)
-            check << r[0].toString();
-        for (const QString& t : check) {
-            const ResultSet bad = query(QStringLiteral("SELECT \"table\", parent FROM pragma_foreign_key_check(?) LIMIT 1"), {t});
-            if (!bad.rows.isEmpty())
-                raise(QStringLiteral("FOREIGN KEY constraint failed: rows of %1 have no match in %2")
-                          .arg(bad.rows[0][0].toString(), bad.rows[0][1].toString()));
-        }
-        exec("RELEASE kx_add_constraint");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK TO kx_add_constraint", nullptr, nullptr, nullptr);
-        sqlite3_exec(db_, "RELEASE kx_add_constraint", nullptr, nullptr, nullptr);
-        if (!deferred)
-            sqlite3_exec(db_, "PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
-        if (own)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    if (!deferred)
-        exec("PRAGMA defer_foreign_keys = OFF");
-    if (own)
-        exec("COMMIT");
+    TableRebuild(*this).addConstraints(table, constraints);
 }
+
+void SqliteProvider::runText(const QString& sql)
+{
+    bool cached = false;
+    sqlite3_stmt* prepared = prepare(sql, &cached);
+    Statement st(prepared, cached);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail();
+}
+
+void SqliteProvider::execQuietly(const char* sql) noexcept { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 }  // namespace ado

@@ -31,11 +31,13 @@ public:
     void rollback() override;
     bool inTransaction() const override;
     QStringList primaryKey(const QString& table) override;
+    std::optional<Row> insertedRow(const QString& table, const QStringList& columns) override;
 
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
 
 private:
+    friend class TableRebuild;
     class Statement;
     // The statement for sql: from the cache (cached set) or newly made; on failure
     // nullptr with error set (the form without error raises).
@@ -44,14 +46,25 @@ private:
     bool seenBefore(const QString& sql);  // remembers the text when not
     bool bind(sqlite3_stmt* stmt, const QVariantList& params, QString* error);
     bool run(const QString& sql, const QVariantList& params, int* rows, QString* error);
+    ResultSet queryRows(const QString& sql, const QVariantList& params);
+    bool runStatement(const QString& sql, const QVariantList& params, int* rows, QString* error);
     QString errorText() const;
     void exec(const char* sql);
+    void execQuietly(const char* sql) noexcept;  // clean-up whose failure changes nothing
+    void runText(const QString& sql);             // one statement as written, rows ignored
     void addConstraints(const QString& table, const QString& constraints);
     [[noreturn]] void fail() const;
     void clearCache();
+    // A statement failed: when SQLite ended the caller's transaction with it (disk full,
+    // I/O), remember why, so that commit and later statements say so.
+    void noteFailure(const QString& error);
+    // False with error set while the caller's transaction was ended by SQLite.
+    bool transactionUsable(QString* error) const;
 
     QString path_;
     sqlite3* db_ = nullptr;
+    bool transaction_ = false;  // begin() ran and neither commit() nor rollback() since
+    QString lostTransaction_;   // why SQLite rolled that transaction back on its own
     QHash<QString, sqlite3_stmt*> cache_;
     QString lastSql_;  // shares its text with the caller's string while that lives
     sqlite3_stmt* lastStmt_ = nullptr;

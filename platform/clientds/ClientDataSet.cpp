@@ -35,7 +35,7 @@ void ClientDataSet::resetLog()
 
 // The base class posts a new row at the end, changes a row in place and removes the
 // current row; origin_ follows those moves.
-void ClientDataSet::writeInsert(const Row&) { origin_.push_back(-1); }
+void ClientDataSet::writeInsert(Row&) { origin_.push_back(-1); }
 
 void ClientDataSet::writeUpdate(const Row&, const Row&) {}
 

@@ -53,7 +53,7 @@ public:
 
 protected:
     ResultSet fetch() override;
-    void writeInsert(const Row& row) override;
+    void writeInsert(Row& row) override;
     void writeUpdate(const Row& oldRow, const Row& newRow) override;
     void writeDelete(const Row& row) override;
 

@@ -33,6 +33,27 @@ void HideProgress()
         ProgressHide();
 }
 
+// The progress window of one step: shown when `Shown`, hidden when the step ends, also
+// when it raises.
+class ProgressScope {
+public:
+    ProgressScope(bool Shown, const QString& Text) : Shown_(Shown)
+    {
+        if (Shown_)
+            ShowProgress(Text);
+    }
+    ~ProgressScope()
+    {
+        if (Shown_)
+            HideProgress();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    bool Shown_;
+};
+
 const QString TransportErrorClass = QStringLiteral("ESOAPHTTPException");
 const QString FaultErrorClass = QStringLiteral("ERemotableException");
 
@@ -292,18 +313,16 @@ void TDataBusinessSOAP::UnInitialize(bool ShowMsg)
 
 bool TDataBusinessSOAP::UpdateDB_Structure()
 {
-    if (Program_ == TSOAPProgram::Requsers)
-        ShowProgress(tr("Actualizando la base de datos de Solicitudes..."));
-    IsoapdmKX9Proxy& Proxy = Service();
     bool Result = false;
     {
+        const ProgressScope Progress(Program_ == TSOAPProgram::Requsers,
+                                     tr("Actualizando la base de datos de Solicitudes..."));
+        IsoapdmKX9Proxy& Proxy = Service();
         CallScope Scope{Proxy.soap};
         const std::string Url = Std(Endpoint_);
         if (Proxy.UpdateDB_USCOREStructure(Url.c_str(), nullptr, Result))
-            RaiseSoapError(Proxy.soap);  // a shown progress window stays until the next hide
+            RaiseSoapError(Proxy.soap);
     }
-    if (Program_ == TSOAPProgram::Requsers)
-        HideProgress();
     if (Program_ == TSOAPProgram::Reqmobile)
         SOAPDataConnection.Close();
     return Result;

@@ -342,5 +342,5 @@ void TDataBusinessADOActualizaSOL::AplicaPKG004(const QString& clave)
             for (const QString& sentencia : SentenciasDeScript(lineas))
                 Ejecuta(sentencia);
         },
-        [this, clave] { RegistraServicePackIdiomas(clave, DescripcionesPKG[0]); });
+        [this, clave] { return RegistraServicePackIdiomas(clave, DescripcionesPKG[0]); });
 }

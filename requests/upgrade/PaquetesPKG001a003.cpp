@@ -73,7 +73,7 @@ void TDataBusinessADOActualizaSOL::AplicaPKG001(const QString& clave)
             AgregaStatus(13, QStringLiteral("E-MAIL ENVIADO"));
             AgregaStatus(14, QStringLiteral("SMS ENVIADO"));
         },
-        [this, clave] { RegistraServicePack(clave, tr("Incorporado el envío de correos electrónicos.")); });
+        [this, clave] { return RegistraServicePack(clave, tr("Incorporado el envío de correos electrónicos.")); });
 }
 
 void TDataBusinessADOActualizaSOL::AgregaStatus(int idStatus, const QString& texto)
@@ -133,7 +133,7 @@ void TDataBusinessADOActualizaSOL::AplicaPKG002(const QString& clave)
                                        "Image, CONSTRAINT PK_CompanyLogo PRIMARY KEY (Id_Logo))"));
         },
         [this, clave] {
-            RegistraServicePack(
+            return RegistraServicePack(
                 clave, tr("Incorporado el submenu de opciones de configuración en el menú de herramientas."));
         });
 }
@@ -151,5 +151,5 @@ void TDataBusinessADOActualizaSOL::AplicaPKG003(const QString& clave)
                 Ejecuta(QStringLiteral("INSERT INTO KX_IsoKey (Id_Reporte, ISO9000, RevisionISO)VALUES(9, '(clave "
                                        "ISO)', '(Revision ISO)')"));
         },
-        [this, clave] { RegistraServicePack(clave, tr("Incorporado el control de claves ISO para el reporte.")); });
+        [this, clave] { return RegistraServicePack(clave, tr("Incorporado el control de claves ISO para el reporte.")); });
 }

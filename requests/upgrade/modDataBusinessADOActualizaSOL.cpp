@@ -6,6 +6,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <optional>
 
 QString TDataBusinessADOActualizaSOL::UltimoError;
 
@@ -206,59 +207,58 @@ bool TDataBusinessADOActualizaSOL::RegistraServicePack(const QString& clave, con
 bool TDataBusinessADOActualizaSOL::RegistraServicePackIdiomas(const QString& clave,
                                                               const DescripcionPKG& descripciones)
 {
-    // The three rows share one commit; a failed insert undoes only itself, so the
-    // rows before it stay written, as with one commit each.
-    const bool propia = !ADOCnSolicitud.inTransaction();
-    if (propia)
-        ADOCnSolicitud.beginTrans();
-    bool ok = false;
+    // The three rows are one record: inside a package they share its transaction,
+    // alone they take one of their own, so that none is written without the others.
+    std::optional<ado::Transaction> propia;
+    if (!ADOCnSolicitud.inTransaction())
+        propia.emplace(ADOCnSolicitud);
     for (const DescripcionIdioma& d : descripciones) {
-        ok = EjecutaComando(QStringLiteral("INSERT INTO kxservicepack (spClave, spDate, spDescription, Id_Language)"
+        if (!EjecutaComando(QStringLiteral("INSERT INTO kxservicepack (spClave, spDate, spDescription, Id_Language)"
                                            "                     VALUES(:spClave, :spDate, :spDescription,"
                                            " :spIdLanguage) "),
-                            {clave, hoy(), QString::fromUtf8(d.descripcion), QString::fromLatin1(d.idioma)});
-        if (!ok)
-            break;
+                            {clave, hoy(), QString::fromUtf8(d.descripcion), QString::fromLatin1(d.idioma)}))
+            return false;
     }
-    if (propia && ADOCnSolicitud.inTransaction()) {
+    if (propia) {
         try {
-            ADOCnSolicitud.commitTrans();
+            propia->commit();
         } catch (const ado::Error& e) {
-            if (ADOCnSolicitud.inTransaction())
-                ADOCnSolicitud.rollbackTrans();
             UltimoError = e.message() + QStringLiteral(" Class.") + e.className();
             return false;
         }
     }
-    return ok;
+    return true;
+}
+
+bool TDataBusinessADOActualizaSOL::PaqueteRegistrado(const QString& clave)
+{
+    return ExisteTabla(QStringLiteral("kxservicepack")) && ServicePackAplicado(clave);
 }
 
 void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std::function<void()>& sentencias,
-                                                 const std::function<void()>& registro)
+                                                 const std::function<bool()>& registro)
 {
-    if (ExisteTabla(QStringLiteral("kxservicepack")) && ServicePackAplicado(clave))
+    // A recorded package stays recorded, so a run that finds it needs no write lock.
+    if (PaqueteRegistrado(clave))
         return;
 
-    ADOCnSolicitud.beginTrans();  // an error here reaches the caller
+    ado::Transaction transaccion(ADOCnSolicitud);  // IMMEDIATE; an error here reaches the caller
+    // Asked again under the write lock: another process may have applied it meanwhile,
+    // and running it twice would redo its updates over data written since.
+    if (PaqueteRegistrado(clave))
+        return;
     try {
         sentencias();
-        // The record shares the package's commit, so that no crash can leave the
-        // package applied but unrecorded. A failed record insert undoes only itself
-        // and sets UltimoError; the package is committed all the same.
-        registro();
-        ADOCnSolicitud.commitTrans();
+        // The record shares the package's commit: a package is applied and recorded, or
+        // neither. A failed record insert has set UltimoError.
+        if (!registro())
+            return;
+        transaccion.commit();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ado::Error*>(&e);
         UltimoError = error ? error->message() + QStringLiteral(" Class.") + error->className()
                             : QString::fromLocal8Bit(e.what()) + QStringLiteral(" Class.") +
                                   QStringLiteral("Exception");
-        try {
-            // Some failures (I/O, disk full) have rolled back already.
-            if (ADOCnSolicitud.inTransaction())
-                ADOCnSolicitud.rollbackTrans();
-        } catch (const std::exception&) {
-        }
-        return;
     }
 }
 
@@ -277,5 +277,5 @@ void TDataBusinessADOActualizaSOL::AplicaColumnas(const QString& clave, const Co
     AplicaPaquete(
         clave,
         [&] { AgregaColumnasFaltantes(columnas, cuantas); },
-        [&] { RegistraServicePackIdiomas(clave, DescripcionesPKG[paquete - 4]); });
+        [&] { return RegistraServicePackIdiomas(clave, DescripcionesPKG[paquete - 4]); });
 }

@@ -92,8 +92,10 @@ protected:
     // A probe of ExisteTabla or ExisteCampo: true when the statement runs.
     bool Sonda(const QString& sentencia);
     // The frame every package shares: gate, transaction, error text, record.
+    // The gate: kxservicepack exists and records the key.
+    bool PaqueteRegistrado(const QString& clave);
     void AplicaPaquete(const QString& clave, const std::function<void()>& sentencias,
-                       const std::function<void()>& registro);
+                       const std::function<bool()>& registro);
     // A column-adding package (5 to 7): each ALTER guarded by its column probe.
     struct ColumnaNueva {
         const char* tabla;

@@ -163,7 +163,11 @@ TEST_F(DbTest, TwoStatementsInOneTextAreRefusedWhole)
     cn.execute("INSERT INTO t VALUES (2); -- trailing comment");
     expectError([&] { cn.execute("INSERT INTO t VALUES (3); DELETE FROM t"); }, "EOleException");
     expectError([&] { cn.execute("CREATE TABLE u (a text); DROP TABLE t"); }, "EOleException");
+    // The constraint rebuild is no way around it.
+    expectError([&] { cn.execute("ALTER TABLE t ADD CONSTRAINT PK_t PRIMARY KEY (id); DROP TABLE t"); },
+                "EOleException");
     EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 2);
+    EXPECT_TRUE(cn.provider().primaryKey("t").isEmpty());
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'u'").toInt(), 0);
 }
 
@@ -194,6 +198,64 @@ TEST_F(DbTest, TransactionsCommitAndRollBack)
     cn.rollbackTrans();
     EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
     expectError([&] { cn.query("SELECT * FROM u"); }, "EOleException");
+}
+
+TEST_F(DbTest, TransactionGuardRollsBackUnlessCommitted)
+{
+    cn.execute("CREATE TABLE t (id int)");
+    {
+        ado::Transaction tx(cn);
+        EXPECT_TRUE(cn.inTransaction());
+        cn.execute("INSERT INTO t VALUES (1)");
+    }
+    EXPECT_FALSE(cn.inTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 0);
+    try {
+        ado::Transaction tx(cn);
+        cn.execute("INSERT INTO t VALUES (2)");
+        cn.execute("INSERT INTO nowhere VALUES (1)");
+        tx.commit();
+    } catch (const ado::Error&) {
+    }
+    EXPECT_FALSE(cn.inTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 0);
+    {
+        ado::Transaction tx(cn);
+        cn.execute("INSERT INTO t VALUES (3)");
+        tx.commit();
+        EXPECT_FALSE(tx.active());
+        expectError([&] { tx.commit(); }, "EOleException");
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
+    // A second transaction on one connection is refused; the first one stays.
+    ado::Transaction outer(cn);
+    expectError([&] { ado::Transaction inner(cn); }, "EOleException");
+    EXPECT_TRUE(cn.inTransaction());
+    // The connection closing under the guard leaves nothing to do.
+    cn.close();
+    outer.rollback();
+    EXPECT_FALSE(outer.active());
+}
+
+TEST_F(DbTest, TransactionEndedByTheDatabaseSaysWhy)
+{
+    cn.execute("CREATE TABLE t (id int, b blob)");
+    cn.beginTrans();
+    cn.execute("INSERT INTO t VALUES (1, NULL)");
+    cn.execute("PRAGMA max_page_count = 1");  // the file may not grow: as good as a full disk
+    const QString full = expectError([&] { cn.execute("INSERT INTO t VALUES (2, zeroblob(100000))"); },
+                                     "EOleException");
+    EXPECT_TRUE(full.contains("full")) << full.toStdString();
+    // SQLite has rolled back; what follows must neither commit on its own nor hide the cause.
+    EXPECT_TRUE(expectError([&] { cn.execute("INSERT INTO t VALUES (3, NULL)"); }, "EOleException").contains(full));
+    EXPECT_TRUE(expectError([&] { cn.commitTrans(); }, "EOleException").contains(full));
+    EXPECT_FALSE(cn.inTransaction());
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 0);
+    // The connection goes on normally afterwards.
+    cn.beginTrans();
+    cn.execute("INSERT INTO t VALUES (4, NULL)");
+    cn.commitTrans();
+    EXPECT_EQ(scalar("SELECT count(*) FROM t").toInt(), 1);
 }
 
 TEST_F(DbTest, CommandBindsByPosition)
@@ -320,6 +382,39 @@ protected:
     }
     ado::DataSet ds;
 };
+
+TEST_F(DataSetTest, NewRowHoldsWhatTheDatabaseMadeOfIt)
+{
+    // A key the database numbers, and defaults: the posted row shows them and can be edited again.
+    cn.execute("CREATE TABLE HistEmail (Id_HistEmail integer PRIMARY KEY, Email varchar(50) DEFAULT 'nadie', "
+               "Dado datetime DEFAULT '2024-05-06 07:08:09')");
+    ado::DataSet h;
+    h.setConnection(&cn);
+    h.setCommandText("SELECT * FROM HistEmail");
+    h.open();
+    h.append();
+    h.post();
+    EXPECT_EQ(h.asInteger("Id_HistEmail"), 1);
+    EXPECT_EQ(h.asString("Email"), "nadie");
+    EXPECT_EQ(h.asDateTime("Dado"), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    h.edit();
+    h.setValue("Email", "ana@example.com");
+    h.post();
+    EXPECT_EQ(scalar("SELECT Email FROM HistEmail WHERE Id_HistEmail = 1").toString(), "ana@example.com");
+    h.deleteRecord();
+    EXPECT_EQ(scalar("SELECT count(*) FROM HistEmail").toInt(), 0);
+
+    // A key given by the caller: the defaults come back too.
+    cn.execute("ALTER TABLE Users ADD Department nvarchar(50) DEFAULT 'General'");
+    ds.setCommandText("SELECT * FROM Users");
+    ds.open();
+    ds.append();
+    ds.setValue("Id_User", 9);
+    ds.setValue("Id_Language", "ES");
+    ds.post();
+    EXPECT_EQ(ds.asString("Department"), "General");
+    EXPECT_EQ(ds.value("Id_User").typeId(), QMetaType::LongLong);
+}
 
 TEST_F(DataSetTest, NavigatesAndReadsTypedFields)
 {

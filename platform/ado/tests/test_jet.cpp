@@ -1,6 +1,11 @@
 // What the SQLite provider does to behave as the Jet provider.
 #include "AdoTestSupport.h"
 #include "JetText.h"
+#include "SqliteProvider.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +72,7 @@ TEST(JetText, LikeFoldsCaseKeepsAccents)
 TEST_F(DbTest, TextColumnsCompareSortAndMatchAsJet)
 {
     cn.execute("CREATE TABLE Country (IdCountry int NOT NULL, CountryName varchar (50) NULL, Memo1 memo, "
-               "Code char(2), Note text, PRIMARY KEY ( IdCountry ) )");
+               "Code char(6), Note text, PRIMARY KEY ( IdCountry ) )");
     const char* names[] = {"ESPAÑA", "españa", "Espana", "ÉCOLE", "ecole", "zeta", "Alfa"};
     int id = 0;
     for (const char* n : names)
@@ -139,6 +144,52 @@ TEST_F(DbTest, DateTimesAreFixedWidthText)
 
     // An expression has no declared type; MIN over text dates gives their text.
     EXPECT_EQ(scalar("SELECT MIN(spDate) FROM kxservicepack").toString(), "2024-01-02 00:00:00");
+}
+
+TEST_F(DbTest, TextWiderThanItsColumnIsRefused)
+{
+    cn.execute("CREATE TABLE Request (Id_Request int NOT NULL, Description varchar(255) NULL, Code nchar (2), "
+               "Comments memo, PRIMARY KEY (Id_Request))");
+    cn.execute("ALTER TABLE Request ADD Movil Varchar(5) NULL");
+    const QString fits(255, u'ñ');
+    cn.execute("INSERT INTO Request VALUES (1, :d, 'ab', :m, '12345')", {fits, QString(100000, u'x')});
+    struct Case {
+        const char* sql;
+        QVariant value;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"INSERT INTO Request (Id_Request, Description) VALUES (2, :v)", QString(256, u'x'), "Description"},
+        {"UPDATE Request SET Description = :v", QString(100000000, u'x'), "Description"},
+        {"UPDATE Request SET Code = :v", QString("abc"), "Code"},
+        {"UPDATE Request SET Movil = :v", QString("123456"), "Movil"},
+    };
+    for (const Case& c : cases) {
+        const QString msg = expectError([&] { cn.execute(c.sql, {c.value}); }, "EOleException");
+        EXPECT_TRUE(msg.contains(QString("'%1'").arg(c.column))) << msg.toStdString();
+    }
+    EXPECT_EQ(scalar("SELECT Description FROM Request").toString(), fits);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Request").toInt(), 1);
+    // The table rebuild keeps the rule.
+    cn.execute("ALTER TABLE Request ADD CONSTRAINT UQ_Code UNIQUE (Code)");
+    expectError([&] { cn.execute("UPDATE Request SET Code = 'abc'"); }, "EOleException");
+}
+
+TEST_F(DbTest, RealValuesBeyondTheirColumnAreClearErrors)
+{
+    cn.execute("CREATE TABLE Users (Id_User int NOT NULL, Dias int, Alta datetime)");
+    cn.execute("INSERT INTO Users VALUES (1, 2.0, NULL)");
+    EXPECT_EQ(scalar("SELECT Dias FROM Users").toLongLong(), 2);
+    for (const char* sql : {"UPDATE Users SET Dias = 1e300", "UPDATE Users SET Dias = -9.3e18",
+                            "UPDATE Users SET Dias = NULL, Alta = 1e300", "UPDATE Users SET Alta = -1e7"}) {
+        cn.execute(sql);
+        const QString msg = expectError([&] { cn.query("SELECT Id_User, Dias, Alta FROM Users"); }, "EOleException");
+        EXPECT_TRUE(msg.contains("out of range")) << sql << ": " << msg.toStdString();
+    }
+    cn.execute("UPDATE Users SET Dias = -9.2e18, Alta = 2.5");
+    const ado::ResultSet rs = cn.query("SELECT Dias, Alta FROM Users");
+    EXPECT_EQ(rs.rows[0][0].toLongLong(), qint64(-9.2e18));
+    EXPECT_EQ(rs.rows[0][1].toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
 }
 
 TEST_F(DbTest, JetTypesKeepTheirValues)
@@ -254,6 +305,25 @@ TEST_F(AddConstraintTest, FailuresLeaveTheTableAsItWas)
     cn.execute("ALTER TABLE Sis_Language ADD CONSTRAINT PK_Sis_Language PRIMARY KEY (Id_Language)");
     cn.rollbackTrans();
     EXPECT_TRUE(cn.provider().primaryKey("Sis_Language").isEmpty());
+}
+
+TEST_F(AddConstraintTest, FailureBeforeTheRebuildStartsLeavesNoTransaction)
+{
+    // The rebuild's first own statement is refused: the transaction it began must not stay open.
+    sqlite3* db = static_cast<ado::SqliteProvider&>(cn.provider()).handle();
+    sqlite3_set_authorizer(
+        db,
+        [](void*, int action, const char* name, const char*, const char*, const char*) {
+            return action == SQLITE_PRAGMA && name && std::strcmp(name, "defer_foreign_keys") == 0 ? SQLITE_DENY
+                                                                                                   : SQLITE_OK;
+        },
+        nullptr);
+    expectError([&] { cn.execute("ALTER TABLE Sis_Language ADD CONSTRAINT PK_Sis_Language PRIMARY KEY (Id_Language)"); },
+                "EOleException");
+    EXPECT_FALSE(cn.inTransaction());
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    cn.execute("ALTER TABLE Sis_Language ADD CONSTRAINT PK_Sis_Language PRIMARY KEY (Id_Language)");
+    EXPECT_EQ(cn.provider().primaryKey("Sis_Language"), (QStringList{"Id_Language"}));
 }
 
 class OpenFailureTest : public ::testing::Test {

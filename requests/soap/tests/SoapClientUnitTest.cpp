@@ -133,7 +133,9 @@ TEST_F(SoapConnectFailures, SelectsBeforeAConnectFailQuietly)
     EXPECT_EQ(Shown, (QStringList{"Listando los usuarios...", "hide"}));
     // the calls that raise do so instead of answering
     EXPECT_THROW(Access.DeleteUser(1), ado::Error);
+    Shown.clear();
     EXPECT_THROW(Access.UpdateDB_Structure(), ado::Error);
-    EXPECT_EQ(Shown.last(), "Actualizando la base de datos de Solicitudes...");  // stays up after the failure
+    // the progress window goes with the failure
+    EXPECT_EQ(Shown, (QStringList{"Actualizando la base de datos de Solicitudes...", "hide"}));
     SetSOAPProgressHandlers({}, {});
 }

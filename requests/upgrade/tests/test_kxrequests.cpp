@@ -2,7 +2,11 @@
 #include "UpgradeFixture.h"
 
 #include <QFileInfo>
+#include <QFile>
 #include <QProcess>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,7 +28,55 @@ Salida kxrequests(const QStringList& args)
     return s;
 }
 
+// Schema and every row of every table, in an order that does not depend on how rows were written.
+QStringList volcado(const QString& file)
+{
+    ado::Connection c(jetConnection(file));
+    c.open();
+    QStringList out;
+    for (const ado::Row& r : c.query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name").rows)
+        out << r.value(0).toString() + ' ' + r.value(1).toString() + ' ' + r.value(2).toString();
+    for (const ado::Row& t : c.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name").rows) {
+        QStringList filas;
+        for (const ado::Row& r : c.query("SELECT * FROM \"" + t.value(0).toString() + "\"").rows) {
+            QStringList valores;
+            for (const QVariant& v : r)
+                valores << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            filas << t.value(0).toString() + ": " + valores.join('|');
+        }
+        filas.sort();
+        out << filas;
+    }
+    return out;
+}
+
 }  // namespace
+
+TEST_F(UpgradeFixture, FourProcessesUpgradingOneFileAtOnce)
+{
+    if (!QFileInfo(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests").isExecutable())
+        GTEST_SKIP() << "kxrequests is not built";
+    const QString unaVez = dir.filePath("una_vez.mdb");
+    ASSERT_TRUE(QFile::copy(db, unaVez));
+    {
+        MotorPrueba motor;
+        QString msg;
+        ASSERT_TRUE(motor.ActualizaEstructuraBD(jetConnection(unaVez), msg)) << msg.toStdString();
+    }
+    cn->close();
+
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (int i = 0; i < 4; ++i) {
+        procesos.push_back(std::make_unique<QProcess>());
+        procesos.back()->start(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests", {"upgrade", db});
+    }
+    for (auto& p : procesos) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        EXPECT_TRUE(p->readAllStandardOutput().startsWith("ok"));
+    }
+    EXPECT_EQ(volcado(db), volcado(unaVez));
+}
 
 TEST_F(UpgradeFixture, CommandLineUpgrade)
 {

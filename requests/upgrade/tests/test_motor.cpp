@@ -106,10 +106,10 @@ TEST_F(UpgradeFixture, FailureInPackageFiveKeepsTheEarlierOnes)
     EXPECT_EQ(claves(), kTodas.mid(0, 4));
 }
 
-TEST_F(UpgradeFixture, FailedRecordKeepsThePackageCommitted)
+TEST_F(UpgradeFixture, FailedRecordRollsThePackageBack)
 {
-    nivel(2);
-    sql("CREATE TRIGGER NoPKG003 BEFORE INSERT ON kxservicepack WHEN NEW.spClave = 'PKG-003' "
+    nivel(1);
+    sql("CREATE TRIGGER NoPKG002 BEFORE INSERT ON kxservicepack WHEN NEW.spClave = 'PKG-002' "
         "BEGIN SELECT RAISE(ABORT, 'registro rechazado'); END");
     QString msg;
     EXPECT_FALSE(actualiza(7, &msg));
@@ -117,14 +117,57 @@ TEST_F(UpgradeFixture, FailedRecordKeepsThePackageCommitted)
                            "                     VALUES(:spClave, :spDate, :spDescription) ";
     EXPECT_TRUE(msg.endsWith("\r\n" + insert)) << msg.toStdString();
     EXPECT_TRUE(msg.contains("registro rechazado")) << msg.toStdString();
-    EXPECT_EQ(cuenta("KX_IsoKey", "Id_Reporte = 9"), 1);  // committed
-    EXPECT_EQ(claves(), kTodas.mid(0, 2));                 // not recorded, nothing after it
+    // Neither the package's tables nor its seed rows stay behind.
+    EXPECT_FALSE(tieneColumna("Options", "Opt_Key"));
+    EXPECT_FALSE(tieneColumna("CompanyLogo", "Id_Logo"));
+    EXPECT_EQ(claves(), kTodas.mid(0, 1));
 
-    // With the obstacle gone, PKG-003 runs again over its own tables and is recorded.
-    sql("DROP TRIGGER NoPKG003");
+    // With the obstacle gone the unguarded seed inserts run cleanly, once.
+    sql("DROP TRIGGER NoPKG002");
     ASSERT_TRUE(actualiza(7, &msg)) << msg.toStdString();
-    EXPECT_EQ(cuenta("KX_IsoKey"), 1);
     EXPECT_EQ(claves(), kTodas);
+    EXPECT_EQ(cuenta("Options", "Id_Language = 'ES'"), 2);
+}
+
+TEST_F(UpgradeFixture, WriterBetweenTwoPackagesKeepsItsData)
+{
+    // The engine decides "not applied yet" for PKG-001; before it takes the write lock another
+    // engine applies everything and a user turns e-mail on. The first engine must not run
+    // PKG-001's updates again over that.
+    MotorPrueba motor;
+    bool hecho = false;
+    motor.setObservador([&](const QString& sql, const QVariantList&, bool) {
+        if (hecho || sql != "SELECT Count(*) FROM kxservicepack")
+            return;
+        hecho = true;
+        nivel(7);
+        cn->execute("UPDATE Users SET SendEmail = :si WHERE Id_User = 1", {true});
+    });
+    QString msg;
+    EXPECT_TRUE(motor.ActualizaEstructuraBD(jetConnection(db), msg)) << msg.toStdString();
+    EXPECT_TRUE(hecho);
+    EXPECT_EQ(cuenta("Users", "Id_User = 1 AND SendEmail = -1"), 5);
+    EXPECT_EQ(cuenta("kxservicepack"), 21);
+}
+
+TEST_F(UpgradeFixture, FullDiskIsReportedAsSuch)
+{
+    // PKG-002's record is the write that no longer fits: SQLite then ends the transaction
+    // itself, and the report must say why rather than that no transaction is active.
+    nivel(1);
+    sql("CREATE TABLE Relleno (Datos Image)");
+    sql("CREATE TRIGGER Lleno BEFORE INSERT ON kxservicepack WHEN NEW.spClave = 'PKG-002' "
+        "BEGIN INSERT INTO Relleno VALUES (zeroblob(200000)); END");
+    MotorPrueba motor;
+    motor.setObservador([&](const QString& sql, const QVariantList&, bool) {
+        if (sql.startsWith("CREATE TABLE CompanyLogo"))
+            motor.ADOCnSolicitud.execute("PRAGMA max_page_count = 1");  // the file may not grow
+    });
+    QString msg;
+    EXPECT_FALSE(motor.ActualizaEstructuraBD(jetConnection(db), msg));
+    EXPECT_TRUE(msg.startsWith("database or disk is full")) << msg.toStdString();
+    EXPECT_FALSE(tieneColumna("Options", "Opt_Key"));
+    EXPECT_EQ(claves(), kTodas.mid(0, 1));
 }
 
 TEST_F(UpgradeFixture, NoDatabaseFileIsAnErrorForTheCaller)
