@@ -96,11 +96,14 @@ int ClientDataSet::applyUpdates(int maxErrors)
     const ApplyResult result = server_->applyUpdates(providerName_, d, maxErrors);
 
     QVector<bool> failed(changes.size(), false);
-    for (const UpdateError& e : result.errors)
+    bool wholeDelta = false;  // an error of change -1: the provider applied nothing
+    for (const UpdateError& e : result.errors) {
         if (e.change >= 0 && e.change < changes.size())
             failed[e.change] = true;
+        wholeDelta = wholeDelta || e.change < 0;
+    }
     const int errorCount = qMax(int(result.errorCount), int(result.errors.size()));
-    const bool refused = maxErrors >= 0 && errorCount > maxErrors;
+    const bool refused = wholeDelta || (maxErrors >= 0 && errorCount > maxErrors);
 
     if (!refused) {
         // Fold the applied changes into the original rows; failed ones stay pending.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace ado {
@@ -15,6 +16,8 @@ namespace ado {
 namespace {
 
 const QString kErrorClass = QStringLiteral("EDBClient");
+// A row that carries no error; -1 and up are error indexes (-1: the whole delta).
+constexpr int kNoError = std::numeric_limits<int>::min();
 
 [[noreturn]] void fail(const QString& message)
 {
@@ -361,14 +364,14 @@ public:
         out_.append("</FIELDS></METADATA><ROWDATA>");
     }
 
-    void row(const Row& values, const QString& state = {}, int errorIndex = -1, const QString& message = {})
+    void row(const Row& values, const QString& state = {}, int errorIndex = kNoError, const QString& message = {})
     {
         if (values.size() != fields_.size())
             fail(QCoreApplication::translate("ado::DataPacket", "Una fila tiene %1 valores para %2 campos.").arg(values.size()).arg(fields_.size()));
         out_.append("<ROW");
         if (!state.isEmpty())
             appendAttribute(out_, "RowState", state);
-        if (errorIndex >= 0) {
+        if (errorIndex != kNoError) {
             appendAttribute(out_, "ErrorIndex", QString::number(errorIndex));
             bool b64 = false;
             const QString text = encodeValue(textField(), message, &b64);
@@ -388,7 +391,7 @@ public:
             tooLarge();
     }
 
-    void change(const Change& c, int errorIndex = -1, const QString& message = {})
+    void change(const Change& c, int errorIndex = kNoError, const QString& message = {})
     {
         switch (c.kind) {
         case ChangeKind::Insert: row(c.newRow, QStringLiteral("inserted"), errorIndex, message); break;
@@ -423,7 +426,7 @@ private:
 struct ParsedRow {
     Row values;
     QString state;
-    int errorIndex = -1;
+    int errorIndex = kNoError;
     QString message;
 };
 
@@ -504,7 +507,7 @@ Parsed readWithStreamReader(const QByteArray& packet)
             if (name == u"ErrorIndex") {
                 bool ok = false;
                 row.errorIndex = a.value().toInt(&ok);
-                if (!ok || row.errorIndex < 0)
+                if (!ok || row.errorIndex < -1)
                     bad(QCoreApplication::translate("ado::DataPacket", "índice de error no válido"));
                 continue;
             }
@@ -961,7 +964,7 @@ std::optional<Parsed> scan(const QByteArray& packet)
                         once(hasIndex);
                         bool ok = false;
                         row.errorIndex = QStringView(valueText(a.value)).toInt(&ok);
-                        if (!ok || row.errorIndex < 0)
+                        if (!ok || row.errorIndex < -1)
                             giveUp();
                     } else if (n.is("ErrorMessage")) {
                         once(hasMessage);
@@ -1024,7 +1027,7 @@ QVector<Change> toChanges(const Parsed& p, QVector<int>* indexes = nullptr, QStr
             fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: estado de fila \"%1\" desconocido.").arg(r.state));
         }
         if (indexes) {
-            if (r.errorIndex < 0)
+            if (r.errorIndex == kNoError)
                 fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: un error sin índice."));
             indexes->append(r.errorIndex);
             messages->append(r.message);
@@ -1053,7 +1056,7 @@ ResultSet decodeResultSet(const QByteArray& packet)
     result.fields = std::move(p.fields);
     result.rows.reserve(p.rows.size());
     for (ParsedRow& r : p.rows) {
-        if (!r.state.isEmpty() || r.errorIndex >= 0)
+        if (!r.state.isEmpty() || r.errorIndex != kNoError)
             fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido: un conjunto de registros con estados de fila."));
         result.rows.append(std::move(r.values));
     }
@@ -1081,7 +1084,7 @@ QByteArray encodeUpdateErrors(const QVector<FieldDef>& fields, const QVector<Upd
 {
     PacketWriter w(fields);
     for (const UpdateError& e : errors)
-        w.change(e.row, qMax(0, e.change), e.message);
+        w.change(e.row, qMax(-1, e.change), e.message);  // -1: the whole delta was refused
     return w.finish();
 }
 

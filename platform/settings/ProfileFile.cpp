@@ -209,6 +209,26 @@ std::optional<QString> folderBlocker(const QString& folderName)
     return std::nullopt;
 }
 
+}  // namespace
+
+FileLock::FileLock(const QString& fileName) : lock_(fileName + QStringLiteral(".lock"))
+{
+    // A lock left by a dead process is taken over; a live holder is waited for.
+    lock_.setStaleLockTime(StaleAfterMs);
+    if (lock_.tryLock(WaitMs)) {
+        return;
+    }
+    if (const auto blocker = folderBlocker(QFileInfo(fileName).absolutePath())) {
+        throw FileError(fileName, *blocker);
+    }
+    throw FileError(fileName,
+        lock_.error() == QLockFile::LockFailedError
+            ? translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "otro proceso lo está escribiendo"))
+            : translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "no se puede crear su archivo de bloqueo")));
+}
+
+namespace {
+
 void save(const QString& fileName, const Content& content)
 {
     if (const auto blocker = writeBlocker(fileName)) {
@@ -227,10 +247,12 @@ void save(const QString& fileName, const Content& content)
     }
 }
 
-// Reads the file, lets `change` edit it (it answers whether anything changed) and saves it.
+// Reads the file, lets `change` edit it (it answers whether anything changed) and saves it,
+// holding the file's lock so that a write of another process cannot slip in between.
 template <typename Change>
 void modify(const QString& fileName, Change&& change)
 {
+    const FileLock lock(fileName);
     Content content;
     QString reason;
     if (load(fileName, content, reason) == Load::Failed) {

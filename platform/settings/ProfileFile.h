@@ -4,6 +4,9 @@
 // its own line (a new key goes at the end of its section, a new section at the end of the
 // file) and saves it atomically. Text is UTF-8; lines that are not touched stay byte for byte.
 //
+// A write holds the file's lock (FileLock) from its read to its rename, so writers in several
+// processes never lose each other's changes.
+//
 // Reads never fail: a missing, unreadable, oversized or non-regular file (directory, FIFO,
 // device) reads as empty. Writes throw kx::FileError when they cannot be made.
 #pragma once
@@ -11,6 +14,7 @@
 #include "FileError.h"
 
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,6 +51,21 @@ public:
 
 private:
     QString fileName_;
+};
+
+// The lock of a file that several processes read, change and write back: a QLockFile named
+// after the file with ".lock" beside it, held for one read-change-write. Throws FileError
+// when it cannot be had.
+class FileLock {
+public:
+    static constexpr int WaitMs = 10000;
+    static constexpr int StaleAfterMs = 30000;
+    explicit FileLock(const QString& fileName);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    QLockFile lock_;
 };
 
 // Whether files can be saved into `folder` (by the same rule as ProfileFile::canWrite).

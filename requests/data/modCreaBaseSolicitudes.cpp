@@ -83,25 +83,19 @@ const char* const kStatusTexts[] = {
 
 void createSchema(ado::Connection& cn, const QString& adminPassword)
 {
-    cn.beginTrans();
-    try {
-        for (const char* sql : kBaseTables)
-            cn.execute(QString::fromUtf8(sql));
-        for (const char* sql : kBaseViews)
-            cn.execute(QString::fromUtf8(sql));
-        int id = 1;
-        for (const char* text : kStatusTexts)
-            cn.execute(QStringLiteral("INSERT INTO Status (Id_Status, Description) VALUES (:Id, :Description)"),
-                       {id++, QString::fromUtf8(text)});
-        cn.execute(QStringLiteral("INSERT INTO Users (Id_User, UserName, [Password], [Administrator]) "
-                                  "VALUES (1, :UserName, :Password, :Administrator)"),
-                   {QStringLiteral("Administrador"), adminPassword, true});
-        cn.commitTrans();
-    } catch (...) {
-        if (cn.inTransaction())
-            cn.rollbackTrans();
-        throw;
-    }
+    ado::Transaction transaction(cn);
+    for (const char* sql : kBaseTables)
+        cn.execute(QString::fromUtf8(sql));
+    for (const char* sql : kBaseViews)
+        cn.execute(QString::fromUtf8(sql));
+    int id = 1;
+    for (const char* text : kStatusTexts)
+        cn.execute(QStringLiteral("INSERT INTO Status (Id_Status, Description) VALUES (:Id, :Description)"),
+                   {id++, QString::fromUtf8(text)});
+    cn.execute(QStringLiteral("INSERT INTO Users (Id_User, UserName, [Password], [Administrator]) "
+                              "VALUES (1, :UserName, :Password, :Administrator)"),
+               {QStringLiteral("Administrador"), adminPassword, true});
+    transaction.commit();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace {
 
 TDatos& datos()
@@ -71,9 +73,14 @@ bool TDataBusinessSolicitudes::DeleteUser(int IdUser)
     const QString condition = QStringLiteral(" WHERE Id_User = %1 ").arg(IdUser);
     try {
         ado::Connection& cn = datos().CnSolicitud;
-        // No transaction: what ran before a failure stays done.
+        // All three or none: a user is never left half deleted.
+        std::optional<ado::Transaction> transaction;
+        if (!cn.inTransaction())
+            transaction.emplace(cn);
         for (const char* table : {"HistEmail", "HistMovil", "Users"})
             cn.execute(DeleteSQLText(QLatin1String(table)) + condition);
+        if (transaction)
+            transaction->commit();
         return true;
     } catch (const std::exception&) {
         return false;

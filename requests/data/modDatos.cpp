@@ -1,5 +1,6 @@
 #include "modDatos.h"
 
+#include "ProfileFile.h"
 #include "modPublicModule.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 TDatos* Datos = nullptr;
@@ -90,7 +91,12 @@ bool TDatos::OpenConnection(ado::Connection& Connection, TConnectionParams Param
         return Connection.connected();
     } catch (const std::exception& e) {
         Connection.close();
-        LogError(e);
+        // The answer is a Boolean: a log that cannot be written must not turn it into an error.
+        try {
+            LogError(e);
+        } catch (const std::exception& logError) {
+            qWarning("%s", qPrintable(ErrorMessage(logError)));
+        }
         return false;
     }
 }
@@ -117,17 +123,6 @@ QString TDatos::LogFileName() const
 void TDatos::LogError(const std::exception& E)
 {
     const QString fileName = LogFileName();
-    QByteArray text;
-    QFile existing(fileName);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            throw ado::Error(QStringLiteral("EFOpenError"),
-                             QCoreApplication::translate("TDatos", "No se puede abrir el archivo \"%1\". %2").arg(fileName, existing.errorString()));
-        text = existing.readAll();
-        existing.close();
-        if (!text.isEmpty() && !text.endsWith('\n'))
-            text += "\r\n";
-    }
 
     // Time and date in the fixed forms "hh:nn am/pm" and "mm/dd/yy".
     const QDateTime now = QDateTime::currentDateTime();
@@ -139,6 +134,7 @@ void TDatos::LogError(const std::exception& E)
         QCoreApplication::translate("TDatos", "  Clase de Error: ") + ErrorClassName(E),
         QCoreApplication::translate("TDatos", "Mensaje de Error: ") + ErrorMessage(E),
     };
+    QByteArray text;
     for (const QString& line : lines) {
         // A message spanning lines must not break the three-line record.
         QString flat = line;
@@ -148,10 +144,28 @@ void TDatos::LogError(const std::exception& E)
         text += flat.toUtf8() + "\r\n";
     }
 
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        throw ado::Error(QStringLiteral("EFCreateError"),
-                         QCoreApplication::translate("TDatos", "No se puede crear el archivo \"%1\". %2").arg(fileName, out.errorString()));
+    const auto cannot = [&fileName](const QString& reason) {
+        return ado::Error(QStringLiteral("EFCreateError"),
+                          QCoreApplication::translate("TDatos", "No se puede crear el archivo \"%1\". %2").arg(fileName, reason));
+    };
+    // One append under the log's lock: the entries of several processes neither mix nor
+    // get lost, and the cost does not grow with the log.
+    std::optional<kx::FileLock> lock;
+    try {
+        lock.emplace(fileName);
+    } catch (const kx::FileError& e) {
+        throw cannot(e.reason());
+    }
+    QFile log(fileName);
+    if (!log.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        throw cannot(log.errorString());
+    if (log.size() > 0 && log.seek(log.size() - 1)) {
+        char last = 0;
+        if (log.getChar(&last) && last != '\n')
+            text.prepend("\r\n");  // a last line without its end keeps apart from the entry
+    }
+    if (log.write(text) != text.size() || !log.flush())
+        throw cannot(log.errorString());
 }
 
 bool TDatos::DatabaseExists(const QString& FileName)

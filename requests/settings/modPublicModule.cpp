@@ -78,17 +78,23 @@ void ReadRegistryValue(const QString& Key, const QString& Name, bool UserOnly, Q
 bool WriteRegistryValue(const QString& Key, const QString& Name, const QString& Value)
 {
     reg::RegistryKey key;
-    if (key.open(reg::Root::CurrentUser, Key, true)) {
-        key.writeString(Name, Value);
-    }
-    return true;
+    return key.open(reg::Root::CurrentUser, Key, true) && key.writeString(Name, Value);
 }
 
 bool DeleteRegistryValue(const QString& Key, const QString& Name)
 {
+    // True when the value is gone afterwards, also when there was none.
     reg::RegistryKey key;
-    if (key.open(reg::Root::CurrentUser, Key, true)) {
-        key.deleteValue(Name);
+    if (!key.open(reg::Root::CurrentUser, Key, true)) {
+        return false;
+    }
+    if (key.deleteValue(Name)) {
+        return true;
+    }
+    for (const QString& existing : key.valueNames()) {
+        if (existing.compare(Name, Qt::CaseInsensitive) == 0) {
+            return false;
+        }
     }
     return true;
 }

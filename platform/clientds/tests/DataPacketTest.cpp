@@ -87,6 +87,12 @@ TEST(DataPacket, DeltaAndErrorsRoundTrip)
     EXPECT_EQ(got[0].row.newRow, d.changes[1].newRow);
     EXPECT_EQ(got[1].change, 2);
     EXPECT_EQ(got[1].row.newRow, d.changes[2].newRow);
+
+    // -1 says the whole delta was refused; it must not come back as the first change.
+    const QVector<UpdateError> refused = decodeUpdateErrors(encodeUpdateErrors(d.fields, {{-1, "demasiados", d.changes[0]}}));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0].change, -1);
+    EXPECT_EQ(refused[0].message, "demasiados");
 }
 
 // The reader takes a fast road for the XML that the writer produces and the general one for

@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
+#include <vector>
 
 using kx::FileError;
 using kx::ProfileFile;
@@ -214,6 +218,30 @@ TEST_F(ProfileFileTest, RejectsNamesAndValuesThatWouldChangeOtherLines)
     EXPECT_THROW(ini.writeString("DATA]BASE", "Path", "x"), FileError);
     EXPECT_THROW(ini.writeString("DATABASE", "", "x"), FileError);
     EXPECT_EQ(readFile(path()), "[DATABASE]\nMode=maNone\n");
+}
+
+TEST_F(ProfileFileTest, WritersInSeveralProcessesLoseNothing)
+{
+    // Four programs share Requests.cfg and the registry files.
+    writeFile(path(), "[DATABASE]\nMode=maDirectAccess\n");
+    constexpr int kWriters = 4;
+    constexpr int kKeys = 100;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(KXSETTINGS_PROFILE_WRITER),
+                              {path(), QStringLiteral("GENERAL"), QStringLiteral("W%1_").arg(w), QString::number(kKeys)});
+    }
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    const ProfileFile ini(path());
+    EXPECT_EQ(ini.keys("GENERAL").size(), kWriters * kKeys);
+    EXPECT_EQ(ini.readString("DATABASE", "Mode"), "maDirectAccess");
+    EXPECT_EQ(ini.readString("GENERAL", "W3_99"), "99");
+    EXPECT_FALSE(QFileInfo::exists(path() + ".lock"));
+
 }
 
 }  // namespace

@@ -99,12 +99,15 @@ TEST_F(DataBusinessTest, DeleteUserRemovesHistoryAndUser)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users")), 1);
 }
 
-TEST_F(DataBusinessTest, DeleteUserStopsAtTheFirstFailureWithoutUndoing)
+TEST_F(DataBusinessTest, DeleteUserIsAllOrNothing)
 {
-    prepare(false);
+    prepare(false);  // no HistMovil: the second delete fails
+    const qint64 before = count(QStringLiteral("SELECT Count(*) FROM HistEmail WHERE Id_User = 2"));
+    ASSERT_GT(before, 0);
     EXPECT_FALSE(business.DeleteUser(2));
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM HistEmail WHERE Id_User = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM HistEmail WHERE Id_User = 2")), before);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users WHERE Id_User = 2")), 1);
+    EXPECT_FALSE(Datos->CnSolicitud.inTransaction());
 }
 
 TEST_F(DataBusinessTest, DeletesWithoutTheConnectionModuleFail)

@@ -2,9 +2,13 @@
 
 #include "modPublicModule.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -150,14 +154,42 @@ TEST_F(TDatosTest, LogErrorNamesTheErrorClass)
     EXPECT_EQ(lines[5], QStringLiteral("Mensaje de Error: plain"));
 }
 
-TEST_F(TDatosTest, AnUnwritableLogTurnsTheFailureIntoAnError)
+TEST_F(TDatosTest, AnUnwritableLogLeavesTheAnswerFalse)
 {
     datos->SetLogFolder(dir.filePath(QStringLiteral("no/such/folder")));
     const QString bad = dir.filePath(QStringLiteral("bad.mdb"));
     writeFile(bad, QByteArray(4096, 'x'));
     ado::Connection cn;
-    EXPECT_THROW(datos->OpenConnection(cn, jetParams(bad)), ado::Error);
+    EXPECT_FALSE(datos->OpenConnection(cn, jetParams(bad)));
     EXPECT_FALSE(cn.connected());
+    // LogError itself says that it could not write.
+    EXPECT_THROW(datos->LogError(std::runtime_error("x")), ado::Error);
+}
+
+TEST_F(TDatosTest, LogEntriesOfSeveralProcessesAreAllKept)
+{
+    writeFile(logFile(), "earlier\r\n");
+    constexpr int kWriters = 4;
+    constexpr int kEntries = 50;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(KXDATA_LOG_WRITER), {dir.path(), QString::number(w), QString::number(kEntries)});
+    }
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    const QStringList lines = logLines(readAll(logFile()));
+    ASSERT_EQ(lines.size(), 1 + 3 * kWriters * kEntries);
+    EXPECT_EQ(lines[0], QStringLiteral("earlier"));
+    QSet<QString> messages;
+    for (int i = 1; i < lines.size(); i += 3) {
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("Tiempo que ocurrió el error: "))) << i;
+        EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("  Clase de Error: "))) << i;
+        messages.insert(lines[i + 2]);
+    }
+    EXPECT_EQ(messages.size(), kWriters * kEntries);
 }
 
 TEST_F(TDatosTest, OpenRequestsDatabaseUsesArchivoSol)

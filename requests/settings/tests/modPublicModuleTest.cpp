@@ -95,8 +95,8 @@ TEST_F(ModPublicModuleTest, RegistryReadCreatesMissingKeysWhereRightsAllow)
     ScopedEnv blockedDirs("XDG_CONFIG_DIRS", dir.filePath("file/etc"));
     EXPECT_FALSE(ReadRegistryValueOpened(ConfigKey, "PathRedApplication", false, value));
     EXPECT_EQ(value, "");
-    EXPECT_TRUE(WriteRegistryValue(ConfigKey, "X", "1"));  // True in every case
-    EXPECT_TRUE(DeleteRegistryValue(ConfigKey, "X"));
+    EXPECT_FALSE(WriteRegistryValue(ConfigKey, "X", "1"));  // nothing written: not a success
+    EXPECT_FALSE(DeleteRegistryValue(ConfigKey, "X"));
 }
 
 TEST_F(ModPublicModuleTest, NonStringValueRaisesToTheCaller)
@@ -119,6 +119,16 @@ TEST_F(ModPublicModuleTest, WriteAndDeleteGoToTheCurrentUser)
     EXPECT_EQ(value, "/opt/KXsoft/Zudedavo");
     EXPECT_TRUE(DeleteRegistryValue(run, "ZudedavoKX"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("home/autostart/ZudedavoKX.desktop")));
+    EXPECT_TRUE(DeleteRegistryValue(run, "ZudedavoKX"));  // gone already: still gone
+
+    // A value that cannot be written or deleted answers false.
+    EXPECT_TRUE(WriteRegistryValue(ConfigKey, "Locked", "1"));
+    const QString file = reg::registryFile(reg::Root::CurrentUser);
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    EXPECT_FALSE(WriteRegistryValue(ConfigKey, "Other", "2"));
+    EXPECT_FALSE(DeleteRegistryValue(ConfigKey, "Locked"));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(DeleteRegistryValue(ConfigKey, "Locked"));
 }
 
 TEST_F(ModPublicModuleTest, DataFolderRuleOfEachProgram)
