@@ -1,7 +1,7 @@
 // Cost of the ADO-like layer over the bare sqlite3 C API, in one run:
 //   1. opening a 10,000-row select of Users into a DataSet
 //   2. 10,000 parameterised inserts in one transaction
-// Prints the median times and the ratios (goal: 1.3 or less each).
+// Prints the median times and the ratios (goal: 1.3 or less each); exits 1 when a ratio misses it.
 // Both sides open their file the same way (flags, pragmas, collation); each side runs
 // once untimed first, and the two alternate which goes first.
 //
@@ -257,6 +257,10 @@ int main(int argc, char** argv)
         std::printf("%d parameterised inserts in one transaction: layer %.2f ms, sqlite3 %.2f ms, ratio %.2f\n", kRows,
                     li * 1e3, si * 1e3, li / si);
         std::printf("goal: each ratio 1.30 or less\n");
+        if (ls / ss > 1.30 || li / si > 1.30) {
+            std::printf("GOAL NOT MET\n");
+            return 1;
+        }
     } catch (const ado::Error& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(e.className()), e.what());
         return 1;

@@ -1,6 +1,6 @@
 // Base database to PKG-007: the engine (through the database layer, a transaction
 // per package) against the statements it sent, replayed on the bare sqlite3 C API
-// in one transaction. Prints both medians and their ratio (goal: 1.5 or less).
+// in one transaction. Prints both medians and their ratio (goal: 1.5 or less; exits 1 when missed).
 //
 //   bench_upgrade [RUNS] [engine|bare|floor]     (default 21 runs of each side; naming
 //                                                 a side times only that one, for profilers)
@@ -365,5 +365,9 @@ int main(int argc, char** argv)
         << "ratio: " << QString::number(m / b, 'f', 2) << " (goal <= 1.50)\n"
         << "bare sqlite3, a transaction per package, median: " << QString::number(p, 'f', 2)
         << " ms (engine / that: " << QString::number(m / p, 'f', 2) << ")\n";
+    if (b > 0 && m / b > 1.50) {
+        out << "GOAL NOT MET\n";
+        return 1;
+    }
     return 0;
 }
