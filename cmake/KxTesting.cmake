@@ -23,6 +23,7 @@ target_compile_definitions(kx_testmain PRIVATE
 # -displayfd) and the tray host trayer as its children, waits until the tray selection has an
 # owner, runs the test with DISPLAY and QT_QPA_PLATFORM=xcb, then stops both by PID (they die
 # with it should CTest kill it). Links kx_desktoptesting (DesktopTesting.h: WaitUntilDocked,
+# TrayIconsOf/WaitForTrayIconOf for a program run as a process of its own,
 # ClickAt, GrabScreen, SaveScreenshot). Tests may run under `ctest -j`: one X server each.
 # Another command can run on such a desktop too:
 #   add_test(NAME x COMMAND ${KX_DESKTOP_RUN} $<TARGET_FILE:prog> args...)

@@ -13,6 +13,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace kxtest {
 
@@ -43,6 +46,83 @@ void Settle(int Ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     } while (T.elapsed() < Ms);
+}
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* C, const char* Name)
+{
+    xcb_intern_atom_reply_t* R = xcb_intern_atom_reply(C, xcb_intern_atom(C, 1, uint16_t(strlen(Name)), Name), nullptr);
+    const xcb_atom_t A = R ? R->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(R);
+    return A;
+}
+
+// Walks the window tree below `Window`; `Depth` 0 are the top-level windows.
+void CollectIcons(xcb_connection_t* C, xcb_window_t Root, xcb_window_t Window, int Depth, xcb_atom_t PidAtom,
+                  quint32 Pid, QList<QRect>& Found)
+{
+    xcb_query_tree_reply_t* Tree = xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr);
+    if (!Tree)
+        return;
+    const xcb_window_t* Children = xcb_query_tree_children(Tree);
+    const int Count = xcb_query_tree_children_length(Tree);
+    for (int i = 0; i < Count; ++i) {
+        const xcb_window_t W = Children[i];
+        bool Mine = false;
+        if (Depth > 0) {  // a top-level window of the process is no docked icon
+            xcb_get_property_reply_t* P =
+                xcb_get_property_reply(C, xcb_get_property(C, 0, W, PidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            Mine = P && xcb_get_property_value_length(P) == 4 &&
+                   *static_cast<const quint32*>(xcb_get_property_value(P)) == Pid;
+            free(P);
+        }
+        if (Mine) {
+            xcb_get_window_attributes_reply_t* A =
+                xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, W), nullptr);
+            xcb_get_geometry_reply_t* G = xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr);
+            xcb_translate_coordinates_reply_t* T =
+                xcb_translate_coordinates_reply(C, xcb_translate_coordinates(C, W, Root, 0, 0), nullptr);
+            if (A && G && T && A->map_state == XCB_MAP_STATE_VIEWABLE)
+                Found.append(QRect(T->dst_x, T->dst_y, G->width, G->height));
+            free(A);
+            free(G);
+            free(T);
+        }
+        CollectIcons(C, Root, W, Depth + 1, PidAtom, Pid, Found);
+    }
+    free(Tree);
+}
+
+}  // namespace
+
+QList<QRect> TrayIconsOf(qint64 Pid)
+{
+    QList<QRect> Found;
+    int Screen = 0;
+    xcb_connection_t* C = xcb_connect(nullptr, &Screen);
+    if (!xcb_connection_has_error(C)) {
+        xcb_screen_iterator_t It = xcb_setup_roots_iterator(xcb_get_setup(C));
+        for (int i = 0; i < Screen && It.rem; ++i)
+            xcb_screen_next(&It);
+        if (It.rem)
+            CollectIcons(C, It.data->root, It.data->root, 0, Atom(C, "_NET_WM_PID"), quint32(Pid), Found);
+    }
+    xcb_disconnect(C);
+    return Found;
+}
+
+QRect WaitForTrayIconOf(qint64 Pid, int TimeoutMs)
+{
+    QDeadlineTimer Deadline(TimeoutMs);
+    for (;;) {
+        const QList<QRect> Icons = TrayIconsOf(Pid);
+        if (!Icons.isEmpty() && Icons.first().topLeft() != QPoint(0, 0))
+            return Icons.first();
+        if (Deadline.hasExpired())
+            return {};
+        Settle(20);
+    }
 }
 
 bool ClickAt(const QPoint& Global, int Button, int Times)

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QPoint>
 #include <QString>
 
@@ -19,6 +21,14 @@ bool HasTrayHost();
 // Waits until `Icon` (already shown) is docked in the tray host, so that its geometry() is its
 // real place on the screen; false after `TimeoutMs`.
 bool WaitUntilDocked(const QSystemTrayIcon& Icon, int TimeoutMs = 5000);
+
+// The places (screen coordinates) of the tray icons that process `Pid` has docked in the tray
+// host: its windows that the host has taken in, found through _NET_WM_PID. For tests that run
+// a program as a process of its own.
+QList<QRect> TrayIconsOf(qint64 Pid);
+// Waits until process `Pid` has a docked tray icon; its place, or an empty rectangle after
+// `TimeoutMs`.
+QRect WaitForTrayIconOf(qint64 Pid, int TimeoutMs = 10000);
 
 // Moves the real pointer to `Global` and clicks `Button` (1 left, 3 right) `Times` times in
 // quick succession (2: a double click) through xdotool; false when xdotool failed. Events are

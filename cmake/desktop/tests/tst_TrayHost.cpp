@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
+#include <QTest>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -66,6 +68,24 @@ TEST(DesktopHarness, TrayIconDocksAndTakesARealClick)
     const QImage Screen = kxtest::GrabScreen();
     EXPECT_EQ(QColor(Screen.pixel(Place.center())), QColor(Qt::red));
     EXPECT_FALSE(kxtest::SaveScreenshot(Screen, "desktop_tray_host").isEmpty());
+}
+
+TEST(DesktopHarness, FindsAndClicksTheTrayIconOfAnotherProcess)
+{
+    QProcess Probe;
+    Probe.start(KX_TRAY_PROBE, QStringList());
+    ASSERT_TRUE(Probe.waitForStarted());
+    const QRect Place = kxtest::WaitForTrayIconOf(Probe.processId());
+    ASSERT_FALSE(Place.isEmpty());
+    EXPECT_TRUE(kxtest::TrayIconsOf(QCoreApplication::applicationPid()).isEmpty());
+    kxtest::Settle(50);
+    EXPECT_EQ(QColor(kxtest::GrabScreen().pixel(Place.center())), QColor(Qt::green));
+
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 1));
+    QTRY_VERIFY(Probe.canReadLine());
+    EXPECT_EQ(Probe.readLine().trimmed(), "clicked");
+    Probe.closeWriteChannel();
+    EXPECT_TRUE(Probe.waitForFinished(10000));
 }
 
 }  // namespace
