@@ -75,8 +75,10 @@ bool SingleInstance::Acquire(int TellTimeoutMs)
     if (Acquired()) {
         return true;
     }
+    lockError_.clear();
     const QString name = LockFileName();
     if (name.isEmpty()) {
+        lockError_ = QStringLiteral("no usable runtime folder for %1").arg(mutexName_);
         return false;
     }
     lock_ = std::make_unique<QLockFile>(name);
@@ -87,6 +89,9 @@ bool SingleInstance::Acquire(int TellTimeoutMs)
     }
     const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    if (!held) {
+        lockError_ = QStringLiteral("cannot make the lock file %1").arg(name);
+    }
     if (held) {
         Tell(messageName_, TellTimeoutMs);
     }

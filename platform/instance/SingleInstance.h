@@ -29,6 +29,9 @@ public:
     // The lock of a dead process is taken over. The lock lives as long as this object.
     bool Acquire(int TellTimeoutMs = 1500);
     bool Acquired() const;
+    // Why the last Acquire could not make the lock at all; empty when it was taken or held by
+    // another instance.
+    const QString& LockError() const { return lockError_; }
 
     // Once the application object exists: listens for the messages of later starts.
     // False (with the reason in Error) when the socket cannot be made.
@@ -57,6 +60,7 @@ private:
     void Deliver();
 
     QString mutexName_;
+    QString lockError_;
     QString messageName_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;

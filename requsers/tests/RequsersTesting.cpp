@@ -1,5 +1,9 @@
 #include "RequsersTesting.h"
 
+#include "modCreaBaseSolicitudes.h"
+#include "modDataBusinessADOActualizaSOL.h"
+#include "modDatos.h"
+#include "modPublicModule.h"
 #include "modPublicStyle.h"
 
 #include <QApplication>
@@ -8,7 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFile>
 #include <QPixmap>
+#include <QTimer>
 
 namespace requsers_test {
 
@@ -69,7 +75,9 @@ void TModalAnswerer::Poll()
             auto action = std::move(actions_.front());
             actions_.pop_front();
             ++answered_;
-            action(modal);
+            // Run from an event of its own: an action that opens another modal window must not
+            // hold up this timer, which answers that one too.
+            QTimer::singleShot(0, modal, [action = std::move(action), modal] { action(modal); });
         }
         return;
     }
@@ -82,6 +90,93 @@ void TModalAnswerer::Poll()
         }
         current_.clear();
     }
+}
+
+void ResetSettings(const QString& PathAplicacion)
+{
+    cfgGenKX9 = TcfgGenKX9{};
+    cfgGenKX9.PathAplicacion = PathAplicacion;
+    cfgGenKX9.PathEXE = PathAplicacion;
+    cfgGenKX9.DatabaseKind = 3;
+    cfgGenKX9.Idioma.IdIdioma = QStringLiteral("ES");
+}
+
+TDataFolder::TDataFolder()
+{
+    ResetSettings(dir_.path());
+    datos_ = std::make_unique<TDatos>();
+    datos_->SetLogFolder(dir_.path());
+    Datos = datos_.get();
+}
+
+TDataFolder::~TDataFolder()
+{
+    if (Datos == datos_.get()) {
+        Datos = nullptr;
+    }
+    datos_.reset();
+    ResetSettings();
+}
+
+bool TDataFolder::MakeDatabase(QString* Error, bool Upgrade)
+{
+    QString message;
+    if (!CreateRequestsDatabase(DatabaseFile(), QStringLiteral("clave"), message)) {
+        if (Error) {
+            *Error = message;
+        }
+        return false;
+    }
+    if (Upgrade) {
+        TDataBusinessADOActualizaSOL engine;
+        if (!engine.ActualizaEstructuraBD(ado::jetConnectionString(DatabaseFile()), message)) {
+            if (Error) {
+                *Error = message;
+            }
+            return false;
+        }
+    }
+    Execute(QStringLiteral("DELETE FROM Users"));
+    return true;
+}
+
+void TDataFolder::UseDirectAccess()
+{
+    kx::ProfileFile ini = RequestsConfig(Path());
+    ini.writeStrings(QStringLiteral("DATABASE"),
+                     {{QStringLiteral("Mode"), QStringLiteral("maDirectAccess")}, {QStringLiteral("Path"), Path() + '/'}});
+    LoadRequestsConfig();
+}
+
+void TDataFolder::AddUser(int Id, const QString& Name, const QString& Password, bool Administrator,
+                          const QString& Language, const QString& Question, const QString& Answer)
+{
+    ado::Connection cn(ado::jetConnectionString(DatabaseFile()));
+    cn.open();
+    cn.execute(QStringLiteral("INSERT INTO Users (Id_User, UserName, [Password], [Administrator], Id_Language, "
+                              "Question, Answer) VALUES (:a, :b, :c, :d, :e, :f, :g)"),
+               {Id, Name, Password.isNull() ? QVariant() : QVariant(Password), Administrator, Language,
+                Question.isNull() ? QVariant() : QVariant(Question), Answer.isNull() ? QVariant() : QVariant(Answer)});
+}
+
+int TDataFolder::Execute(const QString& Sql)
+{
+    ado::Connection cn(ado::jetConnectionString(DatabaseFile()));
+    cn.open();
+    return cn.execute(Sql);
+}
+
+ado::ResultSet TDataFolder::Query(const QString& Sql)
+{
+    ado::Connection cn(ado::jetConnectionString(DatabaseFile()));
+    cn.open();
+    return cn.query(Sql);
+}
+
+QString TDataFolder::ConfigText() const
+{
+    QFile f(dir_.filePath(QStringLiteral("Requests.cfg")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 }  // namespace requsers_test

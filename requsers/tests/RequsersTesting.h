@@ -2,13 +2,19 @@
 // build folder and an answerer for modal windows opened by the code under test.
 #pragma once
 
+#include "Ado.h"
+
 #include <QObject>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
+#include <memory>
+
+class TDatos;
 
 namespace requsers_test {
 
@@ -44,5 +50,37 @@ private:
     int timer_ = 0;
     void timerEvent(QTimerEvent*) override { Poll(); }
 };
+
+// A data folder of the test's own with a request database brought up to date, and Requsers'
+// settings record and connection module pointed at it. The users of the database are the
+// test's: the fixture leaves none.
+class TDataFolder {
+public:
+    TDataFolder();
+    ~TDataFolder();
+    TDataFolder(const TDataFolder&) = delete;
+    TDataFolder& operator=(const TDataFolder&) = delete;
+
+    QString Path() const { return dir_.path(); }
+    QString DatabaseFile() const { return dir_.filePath(QStringLiteral("Requests.mdb")); }
+    // Creates the database (upgraded unless told otherwise); false with the reason.
+    bool MakeDatabase(QString* Error, bool Upgrade = true);
+    // Requests.cfg in direct mode on this folder, read into cfgGenKX9.
+    void UseDirectAccess();
+    // A user row; Administrator stored as Jet's true or false.
+    void AddUser(int Id, const QString& Name, const QString& Password, bool Administrator,
+                 const QString& Language = QStringLiteral("ES"), const QString& Question = {},
+                 const QString& Answer = {});
+    int Execute(const QString& Sql);
+    ado::ResultSet Query(const QString& Sql);
+    QString ConfigText() const;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TDatos> datos_;
+};
+
+// Puts cfgGenKX9 back to its start values (Spanish, Jet).
+void ResetSettings(const QString& PathAplicacion = {});
 
 }  // namespace requsers_test

@@ -1,0 +1,184 @@
+#include "InicializaAplicacion.h"
+
+#include "PrincipalForm.h"
+#include "SingleInstance.h"
+#include "WidgetTaskDialogPresenter.h"
+#include "frmSOAPProcessing.h"
+#include "modDataBusinessExternalLib.h"
+#include "modDataBusinessSOAP.h"
+#include "modDatos.h"
+#include "modLoginUser.h"
+#include "modPublicDialogs.h"
+#include "modPublicIdioma.h"
+#include "modPublicModule.h"
+#include "modPublicStyle.h"
+#include "modSolicitudesConexion.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+kx::SingleInstance* TheInstance = nullptr;
+
+// Qt ends a start without a reachable display through a fatal message and abort(): say it
+// plainly on standard error and end normally instead.
+void StartMessageHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message)
+{
+    std::fprintf(stderr, "Requsers: %s\n", qPrintable(Message));
+    if (Type == QtFatalMsg) {
+        std::fprintf(stderr, "Requsers: no display can be opened; the program ends.\n");
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+}
+
+bool DisplayConfigured()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true;  // offscreen, minimal, vnc, ...: no display server needed
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+kx::SingleInstance* RequsersInstance()
+{
+    return TheInstance;
+}
+
+void SetRequsersInstance(kx::SingleInstance* Instance)
+{
+    TheInstance = Instance;
+}
+
+QString AccessWord()
+{
+    QString value;
+    try {
+        ReadRegistryValue(RegistryKeyKX9 + QStringLiteral("Configuration"), QStringLiteral("AccessWord"), false,
+                          value);
+    } catch (const std::exception&) {
+        value.clear();
+    }
+    return value.isEmpty() ? DefaultAccessWord : value;
+}
+
+QString RequsersTitle()
+{
+    return QCoreApplication::translate("InicializaAplicacion", "Administrador de Usuarios de Solicitudes");
+}
+
+void InitApplication(const QString& ExeName)
+{
+    cfgGenKX9.PathAplicacion = ReadDataFolder(TDataFolderRule::RemoveTrailingDelimiter);
+    cfgGenKX9.Idioma.IdIdioma = ReadLanguage(ExeName);
+    cfgGenKX9.DatabaseKind = 3;
+    QVariant defaultFolder;
+    TDataBusinessExternalLib::GetDefaultDirectory(0, defaultFolder);
+    cfgGenKX9.PathBasesDefault = cfgGenKX9.PathAplicacion + defaultFolder.toString();
+}
+
+bool CheckAccess()
+{
+    LoadRequestsConfig();
+    if (AccessAvailable()) {
+        return true;
+    }
+    return ShowConnectionDialog();
+}
+
+bool ShowConnectionDialog()
+{
+    TfrmSolicitudesConexion dialog;
+    dialog.exec();
+    return !dialog.Cancelled();
+}
+
+bool StartUp(const QString& ExeName)
+{
+    InitApplication(ExeName);
+    return CheckAccess();
+}
+
+bool IdentifyUser(const QStringList& Arguments)
+{
+    bool started = false;
+    if (Arguments.isEmpty() || Arguments.first() != AccessWord()) {
+        started = Login(RequsersTitle());
+    } else {
+        bool isNumber = false;
+        const qint32 id = Arguments.value(1).toInt(&isNumber, 10);
+        if (isNumber) {
+            cfgGenKX9.Usuario.Id_User = id;
+            started = true;
+        }
+    }
+    if (started && !Arguments.isEmpty()) {
+        cfgGenKX9.Usuario.UserName = Arguments.value(2);
+        cfgGenKX9.Usuario.Administrator = true;
+    }
+    return started;
+}
+
+int RunRequsers(int argc, char** argv)
+{
+    // A second start tells the running one and ends before anything else.
+    kx::SingleInstance instance(RequsersMutexName, RequsersMessageName);
+    if (!instance.Acquire()) {
+        if (!instance.LockError().isEmpty()) {
+            std::fprintf(stderr, "Requsers: %s\n", qPrintable(instance.LockError()));
+        }
+        return 0;
+    }
+    if (!DisplayConfigured()) {
+        std::fprintf(stderr, "Requsers: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "the program ends.\n");
+        return 1;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+
+    QString listenError;
+    if (!instance.Listen(&listenError)) {
+        std::fprintf(stderr, "Requsers: later starts cannot reach this one: %s\n", qPrintable(listenError));
+    }
+    SetRequsersInstance(&instance);
+    InstallWidgetTaskDialogPresenter();
+    InstallSOAPProcessingWindow();
+    RegisterSoapAccessCheck();
+
+    int code = 0;
+    GuardedCall([&] {
+        const QString exeName = QCoreApplication::applicationFilePath();
+        cfgGenKX9.PathEXE = QFileInfo(exeName).absolutePath();
+        SetupLanguage(exeName, true, cfgGenKX9.Idioma.IdIdiomaSetup);
+        QApplication::setApplicationName(QStringLiteral("Requsers"));
+        QApplication::setApplicationDisplayName(RequsersTitle());
+        code = 1;  // until the start went through
+        if (!StartUp(exeName)) {
+            code = 0;
+            return;
+        }
+        Datos = new TDatos(&app);
+        frmPublicStyle = new TfrmPublicStyle(&app);
+        if (!IdentifyUser(QCoreApplication::arguments().mid(1))) {
+            code = 0;
+            return;
+        }
+        frmMain = new TfrmMain();
+        frmMain->show();
+        code = app.exec();
+        delete frmMain;
+        frmMain = nullptr;
+    });
+    SetRequsersInstance(nullptr);
+    return code;
+}

@@ -1,0 +1,341 @@
+#include "modLoginUser.h"
+
+#include "KXIcons.h"
+#include "modDataBusinessADOActualizaSOL.h"
+#include "modDataBusinessSOAP.h"
+#include "modDatos.h"
+#include "modPublicDialogs.h"
+#include "modPublicModule.h"
+#include "modPublicTexts.h"
+#include "modmovRecordarPwd.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+TfrmLoginUser* frmLoginUser = nullptr;
+
+namespace {
+
+const QString UsersProvider = QStringLiteral("dspKXUsers");
+
+QString UsersFilter()
+{
+    return QStringLiteral(" WHERE Administrator = %1 And Id_Language = '%2' ")
+        .arg(AdministratorTrueText(), cfgGenKX9.Idioma.IdIdioma);
+}
+
+const QString UsersOrder = QStringLiteral(" ORDER BY UserName ");
+
+// The hourglass for the time of a call, also when it raises.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+}  // namespace
+
+TfrmLoginUser::TfrmLoginUser(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("frmLoginUser"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(14, 14, 14, 12);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(64, 64);
+    Image1->setPixmap(KXIcon(TKXPicture::Users).pixmap(64, 64));
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+    grid->addWidget(Image1, 0, 0, 3, 1, Qt::AlignTop);
+
+    Label1 = new QLabel(this);
+    lbDataBase = new QLabel(this);
+    lbDataBase->setObjectName(QStringLiteral("lbDataBase"));
+    lbDataBase->setWordWrap(true);
+    lbDataBase->setTextFormat(Qt::PlainText);
+    lbDataBase->setFixedSize(300, 2 * fontMetrics().lineSpacing() + 2);
+    lbDataBase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(Label1, 0, 1, Qt::AlignTop);
+    grid->addWidget(lbDataBase, 0, 2, 1, 2);
+
+    _lbTitUsuario = new QLabel(this);
+    edUser = new QComboBox(this);
+    edUser->setObjectName(QStringLiteral("edUser"));
+    edUser->setEditable(false);
+    _lbTitUsuario->setBuddy(edUser);
+    grid->addWidget(_lbTitUsuario, 1, 1);
+    grid->addWidget(edUser, 1, 2, 1, 2);
+
+    _lbTitPwd = new QLabel(this);
+    edPassword = new QLineEdit(this);
+    edPassword->setObjectName(QStringLiteral("edPassword"));
+    edPassword->setEchoMode(QLineEdit::Password);
+    edPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    _lbTitPwd->setBuddy(edPassword);
+    grid->addWidget(_lbTitPwd, 2, 1);
+    grid->addWidget(edPassword, 2, 2, 1, 2);
+
+    _btnRecordar = new QPushButton(this);
+    _btnRecordar->setObjectName(QStringLiteral("_btnRecordar"));
+    _btnRecordar->setCursor(Qt::PointingHandCursor);
+    _btnRecordar->setFlat(true);
+    _btnRecordar->setAutoDefault(false);
+    _btnRecordar->setIcon(KXIcon(TKXPicture::Password));
+    grid->addWidget(_btnRecordar, 3, 2, Qt::AlignLeft);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnAceptar = new QPushButton(this);
+    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
+    btnAceptar->setDefault(true);
+    btnAceptar->setIcon(KXIcon(TKXPicture::Ok));
+    btnCancelar = new QPushButton(this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setAutoDefault(false);
+    btnCancelar->setIcon(KXIcon(TKXPicture::Cancel));
+    for (QPushButton* b : {btnAceptar, btnCancelar}) {
+        b->setMinimumSize(78, 28);
+        buttons->addWidget(b);
+    }
+    grid->addLayout(buttons, 4, 0, 1, 4);
+
+    connect(btnAceptar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnAceptarClick(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_btnRecordar, &QPushButton::clicked, this, [this] { GuardedCall([this] { _btnRecordarClick(); }); });
+
+    Retranslate();
+    setFixedSize(sizeHint());
+    edUser->setFocus();
+}
+
+TfrmLoginUser::~TfrmLoginUser()
+{
+    FormDestroy();
+}
+
+void TfrmLoginUser::Retranslate()
+{
+    Label1->setText(tr("Conexión:"));
+    _lbTitUsuario->setText(tr("Usuario:"));
+    _lbTitPwd->setText(tr("Contraseña:"));
+    _btnRecordar->setText(tr("Recordar contraseña..."));
+    btnAceptar->setText(tr("Aceptar"));
+    btnCancelar->setText(tr("Cancelar"));
+}
+
+void TfrmLoginUser::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QDialog::changeEvent(Event);
+}
+
+void TfrmLoginUser::FormDestroy()
+{
+    dsUsers.close();
+    cdsUsers.close();
+    if (fDataSOAP) {
+        GuardedCall([this] { fDataSOAP->UnInitialize(true); });
+        delete fDataSOAP;
+        fDataSOAP = nullptr;
+    }
+}
+
+int TfrmLoginUser::Execute(QString& UserName, bool& Administrator)
+{
+    fIdUser = 0;
+    fTries = 0;
+    LoadUsers();
+    if (DataSourceUsers) {
+        FillUserList();
+        edUser->setFocus();
+        exec();
+    }
+    if (fIdUser > 0 && DataSourceUsers) {
+        UserName = DataSourceUsers->asString(QStringLiteral("UserName"));
+        if (DataSourceUsers->asBoolean(QStringLiteral("Administrator"))) {
+            Administrator = true;
+        }
+    }
+    return fIdUser;
+}
+
+void TfrmLoginUser::LoadUsers()
+{
+    try {
+        DataSourceUsers = nullptr;
+        if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
+            lbDataBase->setText(cfgGenKX9.ArchivoSol);
+            if (!Datos || !Datos->OpenRequestsDatabase()) {
+                ShowMessageDialog(this, tr("Error abriendo la base:") + lbDataBase->text(), 1);
+                return;
+            }
+            UpdateDatabase();
+        } else if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
+            fDataSOAP = new TDataBusinessSOAP(TSOAPProgram::Requsers, this);
+            if (!fDataSOAP->Initialize()) {
+                ShowMessageDialog(this, tr("Ocurrió un error al intentar conectar con el servicio web."), 1);
+                return;
+            }
+            UpdateDatabase();
+            lbDataBase->setText(fDataSOAP->CustomURL());
+        } else {
+            return;
+        }
+        QueryUsers();
+    } catch (const std::exception& e) {
+        DataSourceUsers = nullptr;
+        ShowApplicationException(e);
+    } catch (...) {
+        DataSourceUsers = nullptr;
+        ShowUnknownException();
+    }
+}
+
+// The administrators of the current language, in name order, into the dataset of the mode.
+void TfrmLoginUser::QueryUsers()
+{
+    DataSourceUsers = nullptr;
+    if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
+        dsUsers.close();
+        Datos->OpenTable(QStringLiteral("Users"), UsersFilter(), UsersOrder, &dsUsers, &Datos->CnSolicitud);
+        DataSourceUsers = &dsUsers;
+    } else {
+        fDataSOAP->SOAPDataConnection.Close();
+        cdsUsers.setRemoteServer(&fDataSOAP->SOAPDataConnection);
+        cdsUsers.setProviderName(UsersProvider);
+        fDataSOAP->SelectUsers(cdsUsers, UsersFilter(), UsersOrder);
+        DataSourceUsers = &cdsUsers;
+    }
+}
+
+void TfrmLoginUser::UpdateDatabase()
+{
+    bool ok = false;
+    QString message;
+    {
+        TWaitCursor wait;
+        if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
+            TDataBusinessADOActualizaSOL engine;
+            ok = engine.ActualizaEstructuraBD(Datos->CnSolicitud.connectionString(), message);
+        } else {
+            ok = fDataSOAP->UpdateDB_Structure();
+        }
+    }
+    if (!ok) {
+        ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") + message,
+                          1);
+    }
+}
+
+void TfrmLoginUser::FillUserList()
+{
+    edUser->clear();
+    if (DataSourceUsers && DataSourceUsers->active()) {
+        for (DataSourceUsers->first(); !DataSourceUsers->eof(); DataSourceUsers->next()) {
+            edUser->addItem(DataSourceUsers->asString(QStringLiteral("UserName")));
+        }
+    }
+    edUser->setCurrentIndex(edUser->count() == 1 ? 0 : -1);
+}
+
+bool TfrmLoginUser::LocateSelectedUser(QString& Message)
+{
+    if (DataSourceUsers && DataSourceUsers->active() && edUser->currentIndex() >= 0
+        && DataSourceUsers->locate(QStringLiteral("UserName"), edUser->currentText(), true)) {
+        return true;
+    }
+    Message = tr("Primero seleccione el usuario");
+    return false;
+}
+
+bool TfrmLoginUser::PasswordMatches() const
+{
+    const QVariant stored = DataSourceUsers->value(QStringLiteral("Password"));
+    const QString storedText = stored.isNull() ? QString() : stored.toString();
+    return UpperCaseAZ(TrimBlanks(edPassword->text())) == UpperCaseAZ(storedText);
+}
+
+void TfrmLoginUser::btnAceptarClick()
+{
+    QString message;
+    if (!LocateSelectedUser(message)) {
+        ShowMessageDialog(this, message, 0);
+        return;
+    }
+    ++fTries;
+    if (!PasswordMatches()) {
+        if (fTries == 3) {
+            ShowMessageDialog(this,
+                              tr("No se permiten probar con mas contraseñas póngase en contacto con el administrador "
+                                 "del sistema."),
+                              0);
+            reject();
+        } else {
+            ShowMessageDialog(this, tr("La Contraseña es incorrecta..."), 0);
+        }
+        return;
+    }
+    fIdUser = int(DataSourceUsers->asInteger(QStringLiteral("Id_User")));
+    accept();
+}
+
+void TfrmLoginUser::_btnRecordarClick()
+{
+    QString message;
+    if (LocateSelectedUser(message)) {
+        const QString question = TrimBlanks(DataSourceUsers->asString(QStringLiteral("Question")));
+        const QString answer = TrimBlanks(DataSourceUsers->asString(QStringLiteral("Answer")));
+        if (question.isEmpty()) {
+            message = tr("El usuario seleccionado no tiene pregunta para recordar la contraseña.");
+        } else {
+            const QString userName = edUser->currentText();
+            const int idUser = int(DataSourceUsers->asInteger(QStringLiteral("Id_User")));
+            auto dialog = std::make_unique<TfrmMovRecordarPwd>(this);
+            dialog->SetVerifyMode(true);
+            dialog->SetQuestion(question);
+            dialog->SetAnswer(answer);
+            dialog->SetUser(idUser, fDataSOAP);
+            dialog->exec();
+            if (dialog->PasswordChanged()) {
+                QueryUsers();
+                FillUserList();
+                edUser->setCurrentIndex(edUser->findText(userName, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+            }
+        }
+    }
+    if (!message.isEmpty()) {
+        ShowMessageDialog(this, message, 0);
+    }
+}
+
+bool Login(const QString& Caption)
+{
+    cfgGenKX9.Usuario.Id_User = 0;
+    auto window = std::make_unique<TfrmLoginUser>();
+    frmLoginUser = window.get();
+    window->setWindowTitle(Caption);
+    struct TReset {
+        ~TReset() { frmLoginUser = nullptr; }
+    } reset;
+    cfgGenKX9.Usuario.Id_User = window->Execute(cfgGenKX9.Usuario.UserName, cfgGenKX9.Usuario.Administrator);
+    return cfgGenKX9.Usuario.Id_User > 0;
+}

@@ -1,0 +1,70 @@
+// The login of Requsers: connects to the request database, brings its schema up to date,
+// offers the administrators of the current language and checks the chosen one's password.
+#pragma once
+
+#include "Ado.h"
+#include "ClientDataSet.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDataBusinessSOAP;
+
+class TfrmLoginUser : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLoginUser(QWidget* Parent = nullptr);
+    ~TfrmLoginUser() override;
+
+    // Loads the users, runs the window and gives the accepted Id_User, or 0. On success
+    // UserName becomes the user's name and Administrator True when the user's column says so.
+    int Execute(QString& UserName, bool& Administrator);
+
+    QLabel* Label1 = nullptr;
+    QLabel* lbDataBase = nullptr;
+    QLabel* _lbTitUsuario = nullptr;
+    QComboBox* edUser = nullptr;
+    QLabel* _lbTitPwd = nullptr;
+    QLineEdit* edPassword = nullptr;
+    QPushButton* _btnRecordar = nullptr;
+    QPushButton* btnAceptar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QLabel* Image1 = nullptr;
+
+    ado::DataSet dsUsers;
+    ado::ClientDataSet cdsUsers;
+    ado::DataSet* DataSourceUsers = nullptr;  // dsUsers or cdsUsers once the users are loaded
+
+    int Tries() const { return fTries; }
+    TDataBusinessSOAP* DataSOAP() const { return fDataSOAP; }
+
+    // Whether the typed password is the stored one of the current row.
+    bool PasswordMatches() const;
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void Retranslate();
+    void LoadUsers();
+    void QueryUsers();
+    void UpdateDatabase();
+    void FillUserList();
+    bool LocateSelectedUser(QString& Message);
+    void btnAceptarClick();
+    void _btnRecordarClick();
+    void FormDestroy();
+
+    int fIdUser = 0;
+    quint8 fTries = 0;
+    TDataBusinessSOAP* fDataSOAP = nullptr;
+};
+
+// The one window while Login runs.
+extern TfrmLoginUser* frmLoginUser;
+
+// Shows the login with this caption; fills cfgGenKX9.Usuario and answers whether a user logged in.
+bool Login(const QString& Caption);

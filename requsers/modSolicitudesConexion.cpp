@@ -1,0 +1,306 @@
+#include "modSolicitudesConexion.h"
+
+#include "KXIcons.h"
+#include "Paths.h"
+#include "ServiceIdentity.h"
+#include "modPublicDialogs.h"
+#include "modPublicModule.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString InstallDatabaseFolder()
+{
+    return kx::windowsFolder(QStringLiteral("C:\\KXsoftSv\\BasesMDB"));
+}
+
+// The identity text that the service answers; an installation that gives the service another
+// one sets the same text in KX_SERVICE_GUID here.
+QString ServiceIdentityText()
+{
+    const QString custom = qEnvironmentVariable(kxservice::ServiceGUIDEnvironmentVariable);
+    return custom.isEmpty() ? QString::fromLatin1(kxservice::DefaultServiceGUID) : custom;
+}
+
+QPixmap Ellipsis()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3a, 0x3a, 0x3a));
+    for (int x : {3, 7, 11}) {
+        painter.drawEllipse(QRectF(x - 0.2, 9, 2.4, 2.4));
+    }
+    return p;
+}
+
+}  // namespace
+
+TfrmSolicitudesConexion::TfrmSolicitudesConexion(QWidget* Parent) : TTfrmDialogoSimple(Parent)
+{
+    setObjectName(QStringLiteral("frmSolicitudesConexion"));
+    auto* outer = new QVBoxLayout(ClientArea());
+    outer->setContentsMargins(10, 8, 10, 0);
+    gbRequestConfig = new QGroupBox(ClientArea());
+    gbRequestConfig->setObjectName(QStringLiteral("gbRequestConfig"));
+    outer->addWidget(gbRequestConfig);
+
+    auto* grid = new QGridLayout(gbRequestConfig);
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(6);
+    rbDirectAccess = new QRadioButton(gbRequestConfig);
+    rbDirectAccess->setObjectName(QStringLiteral("rbDirectAccess"));
+    rbSOAPAccess = new QRadioButton(gbRequestConfig);
+    rbSOAPAccess->setObjectName(QStringLiteral("rbSOAPAccess"));
+    lbDirectAccess = new QLabel(gbRequestConfig);
+    lbSOAPAccess = new QLabel(gbRequestConfig);
+    for (QLabel* label : {lbDirectAccess, lbSOAPAccess}) {
+        label->setWordWrap(true);
+        label->installEventFilter(this);
+    }
+    grid->addWidget(rbDirectAccess, 0, 0, Qt::AlignTop);
+    grid->addWidget(lbDirectAccess, 0, 1, 1, 2);
+    grid->addWidget(rbSOAPAccess, 1, 0, Qt::AlignTop);
+    grid->addWidget(lbSOAPAccess, 1, 1, 1, 2);
+
+    imgRequestsOption = new QLabel(gbRequestConfig);
+    imgRequestsOption->setObjectName(QStringLiteral("imgRequestsOption"));
+    imgRequestsOption->setFixedSize(32, 32);
+    lblRequestsPathCaption = new QLabel(gbRequestConfig);
+    lblRequestsPathCaption->setObjectName(QStringLiteral("lblRequestsPathCaption"));
+    grid->addWidget(imgRequestsOption, 2, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(lblRequestsPathCaption, 2, 1, 1, 2);
+
+    teRequestPath = new QLineEdit(gbRequestConfig);
+    teRequestPath->setObjectName(QStringLiteral("teRequestPath"));
+    teRequestPath->setReadOnly(true);
+    QAction* ellipsis = teRequestPath->addAction(QIcon(Ellipsis()), QLineEdit::TrailingPosition);
+    ellipsis->setObjectName(QStringLiteral("teRequestPathButton"));
+    connect(ellipsis, &QAction::triggered, this, [this] { GuardedCall([this] { teRequestPathClick(); }); });
+    teRequestURL = new QLineEdit(gbRequestConfig);
+    teRequestURL->setObjectName(QStringLiteral("teRequestURL"));
+    teRequestURL->setText(QStringLiteral("http://"));
+    auto* boxes = new QVBoxLayout;
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->addWidget(teRequestPath);
+    boxes->addWidget(teRequestURL);
+    grid->addLayout(boxes, 3, 1, 1, 2);
+
+    lblRequestsHint = new QLabel(gbRequestConfig);
+    lblRequestsHint->setObjectName(QStringLiteral("lblRequestsHint"));
+    lblRequestsHint->setTextFormat(Qt::PlainText);
+    lblRequestsHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(lblRequestsHint, 4, 1, 1, 2);
+    grid->setRowStretch(4, 1);
+
+    ilRequests[0] = KXIcon(TKXPicture::DirectAccess).pixmap(32, 32);
+    ilRequests[1] = KXIcon(TKXPicture::SOAPAccess).pixmap(32, 32);
+
+    connect(rbDirectAccess, &QRadioButton::clicked, this, [this] { GuardedCall([this] { rbDirectAccessClick(); }); });
+    connect(rbSOAPAccess, &QRadioButton::clicked, this, [this] { GuardedCall([this] { rbSOAPAccessClick(); }); });
+    connect(cxButtonAceptar(), &QPushButton::clicked, this, [this] { GuardedCall([this] { cxButtonAceptarClick(); }); });
+
+    setMinimumSize(630, 265);
+    resize(630, 265);
+    Retranslate();
+    FormCreate();
+}
+
+QString TfrmSolicitudesConexion::FileFilter()
+{
+    return tr("Base de datos de Solicitudes") + QStringLiteral(" (*.mdb)");
+}
+
+void TfrmSolicitudesConexion::Retranslate()
+{
+    TTfrmDialogoSimple::Retranslate();
+    setWindowTitle(tr("Conexión a la base de datos de Solicitudes"));
+    gbRequestConfig->setTitle(tr("Modo de conexión"));
+    rbDirectAccess->setAccessibleName(tr("Local (Intranet): El Servicio de Solicitudes está instalado localmente en ésta o "
+                                         "alguna de las computadoras en la red de la empresa."));
+    rbSOAPAccess->setAccessibleName(tr("Remoto (Internet): El Servicio de Solicitudes está instalado en un servidor de "
+                                       "Internet a través del servicio IIS (Internet Information Services) de Microsoft."));
+    lbDirectAccess->setText(rbDirectAccess->accessibleName());
+    lbSOAPAccess->setText(rbSOAPAccess->accessibleName());
+    if (fShownMode >= 0) {
+        ShowMode(fShownMode == 0);
+    }
+}
+
+void TfrmSolicitudesConexion::FormCreate()
+{
+    TTfrmDialogoSimple::FormCreate();
+    teRequestPath->clear();
+    // 2. the option of the configured mode, with its texts and picture
+    switch (cfgGenKX9.RequestsAccessMode) {
+    case maDirectAccess:
+        rbDirectAccess->setChecked(true);
+        rbDirectAccessClick();
+        break;
+    case maSOAPAccess:
+        rbSOAPAccess->setChecked(true);
+        rbSOAPAccessClick();
+        break;
+    case maNone:
+        break;
+    }
+    // 3. one box at a time; none without a mode
+    teRequestPath->setVisible(cfgGenKX9.RequestsAccessMode == maDirectAccess);
+    teRequestURL->setVisible(cfgGenKX9.RequestsAccessMode == maSOAPAccess);
+    // 4. where the file chooser starts
+    const QString installFolder = InstallDatabaseFolder();
+    if (QFileInfo::exists(AddPathDelimiter(installFolder) + RequestsDatabaseFile)) {
+        fInitialDir = installFolder;
+    } else if (QFileInfo::exists(AddPathDelimiter(cfgGenKX9.PathDataBase) + RequestsDatabaseFile)) {
+        fInitialDir = cfgGenKX9.PathDataBase;
+    } else {
+        fInitialDir = cfgGenKX9.PathBasesDefault;
+    }
+    // 5., 6.
+    teRequestPath->setText(AddPathDelimiter(cfgGenKX9.PathDataBase.isEmpty() ? fInitialDir : cfgGenKX9.PathDataBase)
+                           + RequestsDatabaseFile);
+    if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
+        teRequestURL->setText(cfgGenKX9.PathDataBase);
+    }
+    EnableAceptar();
+}
+
+bool TfrmSolicitudesConexion::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        if (Watched == lbDirectAccess) {
+            rbDirectAccess->click();
+            return true;
+        }
+        if (Watched == lbSOAPAccess) {
+            rbSOAPAccess->click();
+            return true;
+        }
+    }
+    return TTfrmDialogoSimple::eventFilter(Watched, Event);
+}
+
+void TfrmSolicitudesConexion::rbDirectAccessClick()
+{
+    ShowMode(true);
+}
+
+void TfrmSolicitudesConexion::rbSOAPAccessClick()
+{
+    ShowMode(false);
+}
+
+void TfrmSolicitudesConexion::ShowMode(bool Direct)
+{
+    fShownMode = Direct ? 0 : 1;
+    imgRequestsOption->clear();
+    if (Direct) {
+        lblRequestsPathCaption->setText(
+            tr("Carpeta en donde se localiza la base de datos de solicitudes (Requests.mdb)"));
+        const QString local = AddPathDelimiter(InstallDatabaseFolder()) + RequestsDatabaseFile;
+        lblRequestsHint->setText(tr("Ejemplos de instalación por omisión:") + QStringLiteral("\n    ")
+                                 + tr("En el equipo local:  %1").arg(local) + QStringLiteral("\n    ")
+                                 + tr("En un directorio de la red:  %1")
+                                       .arg(QStringLiteral("/mnt/servidorkx/KXsoftSv/BasesMDB/Requests.mdb")));
+    } else {
+        lblRequestsPathCaption->setText(tr("Ruta de acceso al servicio remoto (SolicitudesKX.dll)"));
+        lblRequestsHint->setText(tr("Ejemplos:") + QStringLiteral("\n    ")
+                                 + tr("En un sitio web publicado en Internet:  %1")
+                                       .arg(QStringLiteral("https://solicitudes.example.com/kx"))
+                                 + QStringLiteral("\n    ")
+                                 + tr("En un servidor de Internet de la empresa:  %1")
+                                       .arg(QStringLiteral("http://servidorkx:8080/kx")));
+    }
+    imgRequestsOption->setPixmap(ilRequests[Direct ? 0 : 1]);
+    teRequestPath->setVisible(Direct);
+    teRequestURL->setVisible(!Direct);
+}
+
+void TfrmSolicitudesConexion::teRequestPathClick()
+{
+    QFileDialog dialog(this, windowTitle(), fInitialDir, FileFilter());
+    dialog.setObjectName(QStringLiteral("CDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(RequestsDatabaseFile);
+    dialog.setSizeGripEnabled(true);
+    CDialog = &dialog;
+    const int result = dialog.exec();
+    CDialog = nullptr;
+    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        teRequestPath->setText(dialog.selectedFiles().first());
+    }
+}
+
+void TfrmSolicitudesConexion::SaveSettings()
+{
+    kx::ProfileFile ini = RequestsConfig(cfgGenKX9.PathAplicacion);
+    QString mode = QStringLiteral("maNone");
+    QString path;
+    QString url;
+    QString guid;
+    QString soapUrl;
+    QString wsdl;
+    QString soapAddr;
+    TRequestsAccessMode accessMode = maNone;
+    if (rbDirectAccess->isChecked()) {
+        const QString file = teRequestPath->text();
+        mode = QStringLiteral("maDirectAccess");
+        path = file.left(file.lastIndexOf(kx::PathDelim) + 1);
+        accessMode = maDirectAccess;
+    } else if (rbSOAPAccess->isChecked()) {
+        const QString u = teRequestURL->text();
+        mode = QStringLiteral("maSOAPAccess");
+        path = u;
+        url = u;
+        guid = ServiceIdentityText();
+        soapUrl = u + QStringLiteral("/soapKX.exe/soap");
+        wsdl = u + QStringLiteral("/soapKX.exe/wsdl/IsoapdmKX9");
+        soapAddr = u + QStringLiteral("/soapKX.exe/soap/IsoapdmKX9");
+        accessMode = maSOAPAccess;
+    }
+    ini.writeStrings(QStringLiteral("DATABASE"), {{QStringLiteral("Mode"), mode}, {QStringLiteral("Path"), path}});
+    ini.writeStrings(QStringLiteral("GENERAL"),
+                     {{QStringLiteral("CustomURL"), url}, {QStringLiteral("ServiceGUID"), guid}});
+    ini.writeStrings(QStringLiteral("SOAPSERVER"), {{QStringLiteral("SOAPURL"), soapUrl}});
+    ini.writeStrings(QStringLiteral("SOAPINTERFACE"),
+                     {{QStringLiteral("WSDLADDR"), wsdl}, {QStringLiteral("SOAPADDR"), soapAddr}});
+    cfgGenKX9.RequestsAccessMode = accessMode;
+    cfgGenKX9.PathDataBase = path;
+    BuildArchivoSol();
+}
+
+void TfrmSolicitudesConexion::cxButtonAceptarClick()
+{
+    SaveSettings();
+    if (cfgGenKX9.RequestsAccessMode == maNone) {
+        ShowMessageDialog(this, tr("Seleccione el modo de conexión con el módulo de \"Solicitudes de Servicio\"."), 0);
+    } else if (AccessAvailable()) {
+        accept();
+    } else {
+        ShowMessageDialog(this, tr("La ruta de acceso no es válida..."), 1);
+    }
+}
+
+void TfrmSolicitudesConexion::cxButtonCancelarClick()
+{
+    TTfrmDialogoSimple::cxButtonCancelarClick();
+    reject();
+}

@@ -1,0 +1,71 @@
+// The password-recovery question of a user: set by the administrator in the user editor
+// (define mode), or answered at the login to set a new password (verify mode). The stored
+// password is never read into this dialog.
+#pragma once
+
+#include "Ado.h"
+#include "ClientDataSet.h"
+#include "TDialogoSimple.h"
+
+class QLabel;
+class QLineEdit;
+class TDataBusinessSOAP;
+
+class TfrmMovRecordarPwd : public TTfrmDialogoSimple {
+    Q_OBJECT
+public:
+    explicit TfrmMovRecordarPwd(QWidget* Parent = nullptr);
+
+    void SetVerifyMode(bool Verify);
+    void SetQuestion(const QString& Question);
+    // Call SetVerifyMode first: only define mode shows the answer.
+    void SetAnswer(const QString& Answer);
+    // Verify mode: the user whose password may be replaced, and the caller's SOAP access
+    // object in SOAP mode (borrowed; none in direct mode).
+    void SetUser(qint32 IdUser, TDataBusinessSOAP* DataSOAP);
+
+    bool VerifyMode() const { return fVerifyMode; }
+    // Define mode, after a run that was not cancelled: what the administrator entered.
+    const QString& Question() const { return fQuestion; }
+    const QString& Answer() const { return fAnswer; }
+    // Verify mode: a new password was stored.
+    bool PasswordChanged() const { return fPasswordChanged; }
+    bool PasswordStep() const { return fPasswordStep; }
+
+    QLabel* cxLabel1 = nullptr;
+    QLabel* cxLabel2 = nullptr;
+    QLabel* Concatena_Obligatorio1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lbPassword = nullptr;
+    QLabel* lbConfirmaPwd = nullptr;
+    QLabel* starPassword = nullptr;
+    QLabel* starConfirmaPwd = nullptr;
+    QLineEdit* edPregunta = nullptr;
+    QLineEdit* edRespuesta = nullptr;
+    QLineEdit* edPassword = nullptr;
+    QLineEdit* edConfirmaPwd = nullptr;
+
+    ado::DataSet dsUsers;
+    ado::ClientDataSet cdsUsers;
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void Retranslate() override;
+    void cxButtonCancelarClick() override;
+
+private:
+    void cxButtonAceptarClick();
+    bool Validate();
+    // Stores Password in every row of the user; false with the reason in Message.
+    bool StoreNewPassword(const QString& Password, QString& Message);
+    void ShowPasswordStep();
+
+    bool fVerifyMode = false;
+    QString fQuestion;
+    QString fAnswer;
+    qint32 fIdUser = 0;
+    TDataBusinessSOAP* fDataSOAP = nullptr;
+    bool fPasswordChanged = false;
+    bool fPasswordStep = false;
+};
