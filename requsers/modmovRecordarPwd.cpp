@@ -174,7 +174,6 @@ void TfrmMovRecordarPwd::ShowPasswordStep()
 {
     fPasswordStep = true;
     edRespuesta->setEnabled(false);
-    const int before = ClientArea()->sizeHint().height();
     for (QWidget* w : {static_cast<QWidget*>(lbPassword), static_cast<QWidget*>(edPassword),
                        static_cast<QWidget*>(starPassword), static_cast<QWidget*>(lbConfirmaPwd),
                        static_cast<QWidget*>(edConfirmaPwd), static_cast<QWidget*>(starConfirmaPwd)}) {
@@ -182,7 +181,9 @@ void TfrmMovRecordarPwd::ShowPasswordStep()
     }
     edPassword->clear();
     edConfirmaPwd->clear();
-    resize(width(), height() + qMax(0, ClientArea()->sizeHint().height() - before));
+    // Room for the two new rows below the answer.
+    layout()->invalidate();
+    resize(width(), qMax(height(), sizeHint().height()));
     edPassword->setFocus();
 }
 
