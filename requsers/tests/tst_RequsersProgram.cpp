@@ -92,7 +92,9 @@ TEST_F(RequsersProgramTest, SecondStartWhileTheFirstIsAtItsConnectionDialogEndsS
     ASSERT_TRUE(first.waitForStarted(5000));
     const QString socket = kx::SingleInstance(RequsersMutexName, RequsersMessageName).ServerName();
     const QDeadlineTimer deadline(20000);
-    while (!QFile::exists(socket) && !deadline.hasExpired() && first.state() == QProcess::Running) {
+    // It listens before its start reads the configuration, which writes the empty keys.
+    while ((!QFile::exists(socket) || folder.ConfigText().isEmpty()) && !deadline.hasExpired()
+           && first.state() == QProcess::Running) {
         QThread::msleep(20);
     }
     ASSERT_TRUE(QFile::exists(socket)) << first.readAllStandardError().toStdString();
