@@ -1,5 +1,6 @@
 // The program itself, run as a real process on a data folder of the test's own.
 #include "InicializaAplicacion.h"
+#include "QtGTestPrinters.h"
 #include "RequsersTesting.h"
 #include "SingleInstance.h"
 #include "modPublicModule.h"
@@ -93,7 +94,7 @@ TEST_F(RequsersProgramTest, SecondStartWhileTheFirstIsAtItsConnectionDialogEndsS
     const QString socket = kx::SingleInstance(RequsersMutexName, RequsersMessageName).ServerName();
     const QDeadlineTimer deadline(20000);
     // It listens before its start reads the configuration, which writes the empty keys.
-    while ((!QFile::exists(socket) || folder.ConfigText().isEmpty()) && !deadline.hasExpired()
+    while ((!QFile::exists(socket) || !folder.ConfigText().contains("Path=")) && !deadline.hasExpired()
            && first.state() == QProcess::Running) {
         QThread::msleep(20);
     }
