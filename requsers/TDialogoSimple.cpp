@@ -69,6 +69,7 @@ void TTfrmDialogoSimple::SetCloseOnly()
 void TTfrmDialogoSimple::Retranslate()
 {
     setWindowTitle(tr("Dialogo"));
+    fraBotAceptCancelSimple->Retranslate();
     if (fCloseOnly) {
         cxButtonCancelar()->setText(tr("Cerrar"));
     }

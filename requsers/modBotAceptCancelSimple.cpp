@@ -2,7 +2,6 @@
 
 #include "KXIcons.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -34,12 +33,4 @@ void TfraBotAceptCancelSimple::Retranslate()
 {
     cxButtonAceptar->setText(tr("Aceptar"));
     cxButtonCancelar->setText(tr("Cancelar"));
-}
-
-void TfraBotAceptCancelSimple::changeEvent(QEvent* Event)
-{
-    if (Event->type() == QEvent::LanguageChange) {
-        Retranslate();
-    }
-    QFrame::changeEvent(Event);
 }

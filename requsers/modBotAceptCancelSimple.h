@@ -13,8 +13,6 @@ public:
     QPushButton* cxButtonAceptar = nullptr;   // disabled until the dialog enables it
     QPushButton* cxButtonCancelar = nullptr;
 
+    // The dialog that embeds the strip calls it on a language change.
     void Retranslate();
-
-protected:
-    void changeEvent(QEvent* Event) override;
 };
