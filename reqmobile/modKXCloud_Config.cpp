@@ -1,0 +1,100 @@
+#include "modKXCloud_Config.h"
+
+#include "ProfileFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kSection = QStringLiteral("KXcloud");
+const QString kOdbc = QStringLiteral("ODBC");
+
+QString tr(const char* Text) { return QCoreApplication::translate("modKXCloud_Config", Text); }
+
+QString Contents(const TConfigNube& C)
+{
+    return QStringLiteral("[KXcloud]\nServidorNube=%1\nCatalogoNube=%2\nUsuarioNube=%3\nPasswordNube=%4\n"
+                          "CuentaNube=%5\nCorreoSoporte=%6\n[ODBC]\nDriver=%7\nLoginTimeout=%8\n")
+        .arg(C.ServidorNube, C.CatalogoNube, C.UsuarioNube, C.PasswordNube, C.CuentaNube, C.CorreoSoporte, C.Driver)
+        .arg(C.LoginTimeout);
+}
+
+}  // namespace
+
+QString ArchivoConfiguracionNube()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/kxsoftware/KXcloud.ini");
+}
+
+bool EscribeConfiguracionNube(const TConfigNube& Config, const QString& FileName)
+{
+    const QString Folder = QFileInfo(FileName).absolutePath();
+    if (!QDir().mkpath(Folder))
+        return false;
+    const QByteArray Path = QFile::encodeName(FileName);
+    // Made with its final rights in one step: the password is never readable by others.
+    const int Fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (Fd < 0)
+        return false;
+    const QByteArray Bytes = Contents(Config).toUtf8();
+    const bool Ok = ::write(Fd, Bytes.constData(), size_t(Bytes.size())) == Bytes.size() && ::fsync(Fd) == 0;
+    ::close(Fd);
+    if (!Ok)
+        ::unlink(Path.constData());
+    return Ok;
+}
+
+bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& FileName)
+{
+    Msg.clear();
+    Config = TConfigNube();
+    struct stat St {};
+    if (::lstat(QFile::encodeName(FileName).constData(), &St) != 0) {
+        EscribeConfiguracionNube(Config, FileName);
+        Msg = tr("Falta la configuración de la nube. Escriba el servidor, el catálogo, el usuario, la contraseña y "
+                 "el número de cuenta de la nube en el archivo \"%1\" y vuelva a iniciar el programa.")
+                  .arg(FileName);
+        return false;
+    }
+    if (!S_ISREG(St.st_mode) || St.st_uid != ::geteuid()) {
+        Msg = tr("El archivo de configuración de la nube \"%1\" no es un archivo de su usuario.").arg(FileName);
+        return false;
+    }
+    if ((St.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        Msg = tr("El archivo de configuración de la nube \"%1\" puede ser leído o modificado por otros usuarios. "
+                 "Permita el acceso solo a su usuario (chmod 600) y vuelva a iniciar el programa.")
+                  .arg(FileName);
+        return false;
+    }
+    const kx::ProfileFile Ini(FileName);
+    Config.ServidorNube = Ini.readString(kSection, QStringLiteral("ServidorNube"));
+    Config.CatalogoNube = Ini.readString(kSection, QStringLiteral("CatalogoNube"));
+    Config.UsuarioNube = Ini.readString(kSection, QStringLiteral("UsuarioNube"));
+    Config.PasswordNube = Ini.readString(kSection, QStringLiteral("PasswordNube"));
+    Config.CuentaNube = Ini.readString(kSection, QStringLiteral("CuentaNube"));
+    Config.CorreoSoporte = Ini.readString(kSection, QStringLiteral("CorreoSoporte"));
+    const QString Driver = Ini.readString(kOdbc, QStringLiteral("Driver"));
+    if (!Driver.isEmpty())
+        Config.Driver = Driver;
+    bool Ok = false;
+    const int Timeout = Ini.readString(kOdbc, QStringLiteral("LoginTimeout")).toInt(&Ok);
+    if (Ok && Timeout > 0 && Timeout <= 600)
+        Config.LoginTimeout = Timeout;
+    // The number becomes part of a table name: digits alone.
+    const bool Digits = !Config.CuentaNube.isEmpty()
+                        && std::all_of(Config.CuentaNube.cbegin(), Config.CuentaNube.cend(),
+                                       [](QChar C) { return C >= u'0' && C <= u'9'; });
+    if (!Digits) {
+        Msg = tr("El número de cuenta de la nube (CuentaNube) del archivo \"%1\" debe tener solo dígitos.").arg(FileName);
+        return false;
+    }
+    return true;
+}

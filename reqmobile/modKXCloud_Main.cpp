@@ -1,0 +1,787 @@
+#include "modKXCloud_Main.h"
+
+#include "MainProductStart.h"
+#include "Paths.h"
+#include "SqlOleDb.h"
+#include "TAdvAlertWindow.h"
+#include "modDataBusinessADOActualizaSOL.h"
+#include "modDataBusinessSOAP.h"
+#include "modDataBusinessSolicitudesMovil.h"
+#include "modKXCloud_Public.h"
+#include "modPublicDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The cloud picture of the icon and the intro.
+QPixmap CloudPicture(int Size)
+{
+    QPixmap P(Size, Size);
+    P.fill(Qt::transparent);
+    QPainter G(&P);
+    G.setRenderHint(QPainter::Antialiasing);
+    const qreal S = Size / 24.0;
+    QPainterPath Cloud;
+    Cloud.addEllipse(QRectF(2 * S, 9 * S, 9 * S, 9 * S));
+    Cloud.addEllipse(QRectF(7 * S, 4 * S, 11 * S, 11 * S));
+    Cloud.addEllipse(QRectF(13 * S, 9 * S, 9 * S, 9 * S));
+    Cloud.addRoundedRect(QRectF(6 * S, 12 * S, 12 * S, 6 * S), 2 * S, 2 * S);
+    G.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), qMax<qreal>(1, S)));
+    G.setBrush(QColor(0x4a, 0x9a, 0xe8));
+    G.drawPath(Cloud.simplified());
+    G.setPen(QPen(Qt::white, 1.8 * S, Qt::SolidLine, Qt::RoundCap));  // the arrow of a download
+    G.drawLine(QPointF(12 * S, 8 * S), QPointF(12 * S, 15 * S));
+    G.drawLine(QPointF(9.5 * S, 12.5 * S), QPointF(12 * S, 15 * S));
+    G.drawLine(QPointF(14.5 * S, 12.5 * S), QPointF(12 * S, 15 * S));
+    return P;
+}
+
+// Rolls its transaction back unless it was committed.
+class TransaccionLocal {
+public:
+    explicit TransaccionLocal(ado::Connection& Cn) : Cn_(Cn) { Cn_.beginTrans(); }
+    ~TransaccionLocal()
+    {
+        if (Open_) {
+            try {
+                Cn_.rollbackTrans();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    void Commit()
+    {
+        Cn_.commitTrans();
+        Open_ = false;
+    }
+    TransaccionLocal(const TransaccionLocal&) = delete;
+    TransaccionLocal& operator=(const TransaccionLocal&) = delete;
+
+private:
+    ado::Connection& Cn_;
+    bool Open_ = true;
+};
+
+// An OLE DB value written so that ';' or quotes in it cannot change the connection string.
+QString Valor(const QString& V) { return ado::quoteConnectionValue(V); }
+
+}  // namespace
+
+TfrmKXCloud::TfrmKXCloud(const TConfigNube& Config, QWidget* Parent) : QWidget(Parent), Config_(Config)
+{
+    setObjectName(QStringLiteral("frmKXCloud"));
+    TrayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
+    BuildWindow();
+    BuildMenu();
+    Retranslate();
+}
+
+TfrmKXCloud::~TfrmKXCloud()
+{
+    FormDestroy();
+    delete AlertWindow;
+}
+
+void TfrmKXCloud::BuildWindow()
+{
+    // Borderless and without a taskbar button while the icon stands for it; a normal window
+    // when there is no tray to hide in.
+    setWindowFlags(TrayAvailable_ ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
+    resize(436, 224);
+    setAutoFillBackground(true);
+
+    auto* Root = new QVBoxLayout(this);
+    Root->setContentsMargins(0, 0, 0, 0);
+    Root->setSpacing(0);
+
+    barAcciones = new QWidget(this);
+    barAcciones->setObjectName(QStringLiteral("barAcciones"));
+    auto* Bar = new QHBoxLayout(barAcciones);
+    Bar->setContentsMargins(6, 4, 6, 0);
+    barAcciones->setVisible(!TrayAvailable_);
+    Root->addWidget(barAcciones);
+
+    auto* AdvPanel1 = new QFrame(this);
+    AdvPanel1->setObjectName(QStringLiteral("AdvPanel1"));
+    auto* Panel = new QVBoxLayout(AdvPanel1);
+    pgMain = new QTabWidget(AdvPanel1);
+    pgMain->setObjectName(QStringLiteral("pgMain"));
+    auto* Page = new QWidget(pgMain);
+    auto* PageLayout = new QVBoxLayout(Page);
+    Label2 = new QLabel(Page);
+    QFont Bold = Label2->font();
+    Bold.setBold(true);
+    Label2->setFont(Bold);
+    Label3 = new QLabel(Page);
+    lbSystemID = new QLabel(Page);
+    lbSystemID->setFont(Bold);
+    lbSystemID->setStyleSheet(QStringLiteral("color: #008000;"));
+    auto* State = new QHBoxLayout;
+    State->addWidget(Label3);
+    State->addWidget(lbSystemID);
+    State->addStretch();
+    chbIniciaAuto = new QCheckBox(Page);
+    chbIniciaAuto->setObjectName(QStringLiteral("chbIniciaAuto"));
+    PageLayout->addWidget(Label2);
+    PageLayout->addLayout(State);
+    PageLayout->addWidget(chbIniciaAuto);
+    PageLayout->addStretch();
+    pgMain->addTab(Page, QString());
+    Panel->addWidget(pgMain);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch();
+    btnAceptar = new QPushButton(AdvPanel1);
+    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
+    btnCancelar = new QPushButton(AdvPanel1);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    Buttons->addWidget(btnAceptar);
+    Buttons->addWidget(btnCancelar);
+    Panel->addLayout(Buttons);
+    Root->addWidget(AdvPanel1);
+    connect(btnAceptar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnAceptarClick(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnCancelarClick(); }); });
+
+    // The intro covers the whole window while it is shown.
+    pnlIntro = new QFrame(this);
+    pnlIntro->setObjectName(QStringLiteral("pnlIntro"));
+    pnlIntro->setAutoFillBackground(true);
+    QPalette White = pnlIntro->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    White.setColor(QPalette::WindowText, Qt::black);
+    pnlIntro->setPalette(White);
+    pnlIntro->setFrameShape(QFrame::Box);
+    auto* Intro = new QVBoxLayout(pnlIntro);
+    Image2 = new QLabel(pnlIntro);
+    Image2->setPixmap(CloudPicture(96));
+    Image2->setAlignment(Qt::AlignCenter);
+    Label1 = new QLabel(pnlIntro);
+    Label1->setFont(Bold);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    lbIntroMsg = new QLabel(pnlIntro);
+    lbIntroMsg->setObjectName(QStringLiteral("lbIntroMsg"));
+    QFont Italic = Bold;
+    Italic.setItalic(true);
+    lbIntroMsg->setFont(Italic);
+    lbIntroMsg->setStyleSheet(QStringLiteral("color: #008000;"));
+    lbIntroMsg->setAlignment(Qt::AlignCenter);
+    lbIntroMsg->setWordWrap(true);
+    lbIntroMsg->hide();
+    Intro->addWidget(Image2, 1);
+    Intro->addWidget(Label1);
+    Intro->addWidget(lbIntroMsg);
+    pnlIntro->hide();
+
+    auto MakeTimer = [this](const char* Name, int Interval, bool Once) {
+        auto* T = new QTimer(this);
+        T->setObjectName(QLatin1String(Name));
+        T->setInterval(Interval);
+        T->setSingleShot(Once);
+        return T;
+    };
+    tmrIntroMsg = MakeTimer("tmrIntroMsg", 2500, true);
+    tmrIntro = MakeTimer("tmrIntro", 6000, true);
+    tmrDescarga = MakeTimer("tmrDescarga", FirstDownloadMs, false);
+    tmrRefreshICO = MakeTimer("tmrRefreshICO", 300000, true);
+    connect(tmrIntroMsg, &QTimer::timeout, this, [this] { GuardedCall([this] { tmrIntroMsgTimer(); }); });
+    connect(tmrIntro, &QTimer::timeout, this, [this] { GuardedCall([this] { tmrIntroTimer(); }); });
+    connect(tmrDescarga, &QTimer::timeout, this, [this] { tmrDescargaTimer(); });
+    connect(tmrRefreshICO, &QTimer::timeout, this, [this] { GuardedCall([this] { tmrRefreshICOTimer(); }); });
+
+    AlertWindow = new TAdvAlertWindow;
+    AlertWindow->setObjectName(QStringLiteral("AlertWindow"));
+    AlertWindow->SetAlwaysOnTop(true);
+    AlertWindow->SetAutoSize(true);
+    AlertWindow->SetShowScrollers(true);
+    AlertWindow->SetShowDelete(false);
+    AlertWindow->SetShowPopup(false);
+    AlertWindow->SetImages(RequestAlertImages());
+    AlertWindow->SetFade(0, 220, 10, 2);
+
+    VrTrayIcon1 = new QSystemTrayIcon(QIcon(CloudPicture(22)), this);
+    VrTrayIcon1->setObjectName(QStringLiteral("VrTrayIcon1"));
+}
+
+void TfrmKXCloud::BuildMenu()
+{
+    popTrayIcon = new QMenu(this);
+    popTrayIcon->setObjectName(QStringLiteral("popTrayIcon"));
+    auto Add = [this](const char* Name, void (TfrmKXCloud::*Handler)()) {
+        auto* A = new QAction(this);
+        A->setObjectName(QLatin1String(Name));
+        connect(A, &QAction::triggered, this, [this, Handler] {
+            if (Handler == &TfrmKXCloud::act_DescargaManualExecute)
+                CicloProtegido();
+            else
+                GuardedCall([this, Handler] { (this->*Handler)(); });
+        });
+        popTrayIcon->addAction(A);
+        return A;
+    };
+    act_AdminSOL = Add("act_AdminSOL", &TfrmKXCloud::act_AdminSOLExecute);
+    act_DescargaManual = Add("act_DescargaManual", &TfrmKXCloud::act_DescargaManualExecute);
+    act_MuestraAlert = Add("act_MuestraAlert", &TfrmKXCloud::act_MuestraAlertExecute);
+    act_Configuracion = Add("act_Configuracion", &TfrmKXCloud::act_ConfiguracionExecute);
+    act_Idioma = Add("act_Idioma", &TfrmKXCloud::act_IdiomaExecute);
+    popTrayIcon->addSeparator();
+    act_Cerrar = Add("act_Cerrar", &TfrmKXCloud::act_CerrarExecute);
+    popTrayIcon->setDefaultAction(act_AdminSOL);
+    VrTrayIcon1->setContextMenu(popTrayIcon);
+    // The left button opens the menu as well.
+    connect(VrTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
+        if (Reason == QSystemTrayIcon::Trigger)
+            popTrayIcon->popup(QCursor::pos());
+    });
+
+    auto* Bar = static_cast<QHBoxLayout*>(barAcciones->layout());
+    for (QAction* A : {act_AdminSOL, act_DescargaManual, act_MuestraAlert, act_Configuracion, act_Idioma, act_Cerrar}) {
+        auto* B = new QToolButton(barAcciones);
+        B->setDefaultAction(A);
+        B->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        B->setAutoRaise(true);
+        Bar->addWidget(B);
+    }
+    Bar->addStretch();
+}
+
+void TfrmKXCloud::Retranslate()
+{
+    Label1->setText(tr("Servicio de descarga de solicitudes de la nube"));
+    lbIntroMsg->setText(tr("Este servicio se esta ejecutando en la barra de tareas."));
+    pgMain->setTabText(0, tr("Configuración"));
+    Label2->setText(tr("Servicio de descarga de solicitudes de la nube"));
+    Label3->setText(tr("Estado del servicio"));
+    lbSystemID->setText(tr("ACTIVO"));
+    chbIniciaAuto->setText(tr("Iniciar la aplicación automáticamente al iniciar Windows."));
+    btnAceptar->setText(tr("Guardar"));
+    btnCancelar->setText(tr("Cancelar"));
+    act_AdminSOL->setText(tr("Abrir Virozizeraviv id Oderavovira"));
+    act_DescargaManual->setText(tr("Descargar manualmente"));
+    act_DescargaManual->setToolTip(tr("Descargar manualmente solicitudes pendientes en la nube"));
+    act_DescargaManual->setStatusTip(act_DescargaManual->toolTip());
+    act_MuestraAlert->setText(tr("Mostrar ventana de avisos"));
+    act_Configuracion->setText(tr("Configurar ..."));
+    act_Idioma->setText(tr("Cambiar Idioma"));
+    act_Cerrar->setText(tr("Cerrar"));
+    TAdvAlertWindow::THints Hints;
+    Hints.Next = tr("Siguiente");
+    Hints.Previous = tr("Anterior");
+    Hints.Close = tr("Cerrar");
+    Hints.Delete = tr("Eliminar");
+    Hints.Popup = tr("Popup");
+    AlertWindow->SetHints(Hints);
+    AlertWindow->SetPositionFormat(tr("%d de %d"));
+}
+
+void TfrmKXCloud::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(Event);
+}
+
+// ---------------------------------------------------------------- creation
+
+bool TfrmKXCloud::FormCreate()
+{
+    DesconectaNube();
+    tmrDescarga->stop();
+    tmrRefreshICO->stop();
+    tmrIntro->stop();
+    tmrIntroMsg->stop();
+    QString Msg;
+    FArchivoKX = kx::ReqmobileMainProductFile(ParamMovil.PathEXE);
+    act_AdminSOL->setVisible(!FArchivoKX.isEmpty());
+    setWindowTitle(QApplication::applicationDisplayName());
+
+    bool PuedeEjecutar = false;
+    try {
+        struct Desconecta {
+            TfrmKXCloud* F;
+            ~Desconecta() { F->DesconectaNube(); }
+        } Siempre{this};
+        if (AbreAccesoLocal(ParamMovil.ArchivoSol)) {
+            ActualizaBaseDatos();
+            FNomTabla = QStringLiteral("Hist_") + Config_.CuentaNube;
+            if (ConectaNube(Msg))
+                PuedeEjecutar = ValidaCuentaNube(Msg);
+        }
+    } catch (const std::exception& E) {
+        // An error raised while the window is made ends the program with its message.
+        ShowApplicationException(E);
+        return false;
+    }
+
+    if (!PuedeEjecutar) {
+        if (!Msg.isEmpty())
+            ShowMessageDialog(this, Msg, 0);
+        return false;
+    }
+    pnlIntro->setGeometry(rect());
+    pnlIntro->show();
+    pnlIntro->raise();
+    bool Ok = false;
+    const int First = qEnvironmentVariableIntValue("KXCLOUD_FIRST_DOWNLOAD_MS", &Ok);
+    tmrDescarga->setInterval(Ok && First > 0 ? First : FirstDownloadMs);
+    tmrRefreshICO->setInterval(300000);
+    tmrRefreshICO->start();
+    ConfiguraVentanaAvisos();
+    GuardaInicioAutomatico();
+    FPermiteDescargar = true;
+    tmrIntro->start();
+    tmrIntroMsg->start();
+    tmrDescarga->start();
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        move(Screen->availableGeometry().center() - rect().center());
+    show();
+    if (TrayAvailable_)
+        VrTrayIcon1->show();
+    return true;
+}
+
+bool TfrmKXCloud::AbreAccesoLocal(const QString& ArchivoSol)
+{
+    bool Result = false;
+    switch (ParamMovil.RequestsAccessMode) {
+    case maDirectAccess:
+        if (!QFileInfo::exists(ArchivoSol)) {
+            ShowMessageDialog(this, tr("No existe la base de datos: ") + QStringLiteral(" ") + ArchivoSol, 0);
+            return false;
+        }
+        FBusiness_Solicitudes = new TDataBusinessSolicitudesMovil(this);
+        Result = FBusiness_Solicitudes->InicializaCN(ParamMovil.ProveedorOLEDB, ArchivoSol);
+        break;
+    case maSOAPAccess:
+        FBusiness_SOAP = new TDataBusinessSOAP(TSOAPProgram::Reqmobile, this, ParamMovil.PathAplicacion);
+        Result = FBusiness_SOAP->Initialize();
+        FBusiness_SOAP->SOAPDataConnection.Close();
+        break;
+    default:
+        return false;
+    }
+    VrTrayIcon1->setToolTip(tr("KX - Descarga solicitudes de la nube\r\n%1").arg(ParamMovil.PathDataBase));
+    return Result;
+}
+
+void TfrmKXCloud::ActualizaBaseDatos()
+{
+    bool Exito = true;
+    QString MsgError;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor {
+        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
+    } Restaura;
+    if (ParamMovil.RequestsAccessMode == maDirectAccess) {
+        TDataBusinessADOActualizaSOL Actualiza(6);  // PKG-007 comes with Requsers and Zudedavo
+        Exito = Actualiza.ActualizaEstructuraBD(FBusiness_Solicitudes->CnSolicitud.connectionString(), MsgError);
+    } else if (ParamMovil.RequestsAccessMode == maSOAPAccess) {
+        Exito = FBusiness_SOAP->UpdateDB_Structure();
+    }
+    if (!Exito)
+        ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n")
+                                    + MsgError,
+                          1);
+}
+
+// ---------------------------------------------------------------- the cloud
+
+bool TfrmKXCloud::ConectaNube(QString& Msg)
+{
+    Msg.clear();
+    try {
+        if (!CnNube.connected()) {
+            ado::registerSqlOleDbProvider({Config_.Driver, Config_.LoginTimeout});
+            CnNube.setConnectionString(QStringLiteral("Provider=SQLOLEDB.1;Password=") + Valor(Config_.PasswordNube)
+                                       + QStringLiteral(";Persist Security Info=True;User ID=")
+                                       + Valor(Config_.UsuarioNube) + QStringLiteral(";Initial Catalog=")
+                                       + Valor(Config_.CatalogoNube) + QStringLiteral(";Data Source=")
+                                       + Valor(Config_.ServidorNube) + QStringLiteral(";"));
+            CnNube.open();
+        }
+        return CnNube.connected();
+    } catch (const std::exception&) {
+        Msg = tr("Imposible conectarse a la nube, favor de revisar su conexión a Internet.");
+        return false;
+    }
+}
+
+void TfrmKXCloud::DesconectaNube()
+{
+    if (CnNube.connected())
+        CnNube.close();
+}
+
+bool TfrmKXCloud::ValidaCuentaNube(QString& Msg)
+{
+    const QString Mensaje = tr("Usted no tiene activa la cuenta KXmobile.\r\n\r\nContacte a soporte técnico de "
+                               "KXsoftware o envíe un correo electrónico a ")
+                            + Config_.CorreoSoporte + tr(" indicando este mensaje.");
+    bool Result = false;
+    try {
+        ado::DataSet Tmp;
+        Tmp.setConnection(&CnNube);
+        Tmp.setCommandText(
+            QStringLiteral("select TABLE_NAME from INFORMATION_SCHEMA.TABLES where TABLE_NAME = '%1'")
+                .arg(QString(FNomTabla).replace(u'\'', QStringLiteral("''"))));
+        Tmp.open();
+        Result = Tmp.recordCount() == 1;
+        Tmp.close();
+    } catch (...) {
+        Msg = Mensaje;
+        throw;
+    }
+    if (!Result)
+        Msg = Mensaje;
+    return Result;
+}
+
+bool TfrmKXCloud::AbreSolicitudesNube(const QString& Query)
+{
+    cdsReqNube.setConnection(&CnNube);
+    cdsReqNube.setCommandText(Query);
+    cdsReqNube.open();
+    return cdsReqNube.active() && !cdsReqNube.isEmpty();
+}
+
+void TfrmKXCloud::DescargaSolicitudes()
+{
+    if (!tmrDescarga->isActive() || !FPermiteDescargar)
+        return;
+    tmrDescarga->stop();
+    FPermiteDescargar = false;
+    struct Rearma {
+        TfrmKXCloud* F;
+        ~Rearma()
+        {
+            F->FPermiteDescargar = true;
+            F->tmrDescarga->start();
+            F->cdsReqNube.close();
+        }
+    } Siempre{this};
+    if (cdsReqNube.active())
+        return;
+    try {
+        FTotNuevos = 0;
+        // A session that the cloud dropped since the last cycle is opened anew, not used.
+        if (CnNube.connected() && !CnNube.tryExecute(QStringLiteral("SELECT 1")))
+            DesconectaNube();
+        QString Msg;
+        if (!ConectaNube(Msg))
+            return;  // silently: the next cycle tries again
+        if (AbreSolicitudesNube(QStringLiteral("SELECT * FROM ") + FNomTabla + QStringLiteral(" ORDER BY Id_Solicitud ASC ")))
+            ProcesaSolicitudes();
+        MuestraAviso(FTotNuevos);
+    } catch (...) {
+        cdsReqNube.close();
+        throw;
+    }
+}
+
+bool TfrmKXCloud::ProcesaSolicitudes()
+{
+    try {
+        LimpiaAvisos();
+        QByteArray Bytes;
+        QBuffer Foto(&Bytes);
+        cdsReqNube.first();
+        while (!cdsReqNube.eof()) {
+            TSolicitudNube Row;
+            Row.IdNube = cdsReqNube.asInteger(QStringLiteral("Id_Solicitud"));
+            Row.Description = cdsReqNube.asString(QStringLiteral("Descripcion")).trimmed().left(255);
+            Row.Solicitante = cdsReqNube.asString(QStringLiteral("Solicitante")).trimmed().left(60);
+            Row.Comentario = cdsReqNube.asString(QStringLiteral("Comentarios"));
+            Row.FechaHora = QDateTime::currentDateTime();
+            Row.Urgent = !cdsReqNube.isNull(QStringLiteral("Urgente")) && cdsReqNube.asInteger(QStringLiteral("Urgente")) == 1;
+            Foto.close();
+            Bytes = cdsReqNube.asBytes(QStringLiteral("Foto1"));
+            Foto.open(QIODevice::ReadOnly);
+            Row.Foto = &Foto;
+            QString MsgError;
+            if (GuardaSolicitud(Row, MsgError))
+                ++FTotNuevos;
+            cdsReqNube.next();
+        }
+        return FTotNuevos > 0;
+    } catch (...) {
+        return false;  // the rows stored so far stay stored and counted; the rest wait
+    }
+}
+
+bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
+{
+    MsgError.clear();
+    if (Row.Description.isEmpty())
+        return false;
+    // The cloud row is deleted inside a cloud transaction that is committed only after the
+    // request is stored: a crash in between brings the row again, it never loses it.
+    const QString Borra = QStringLiteral(" DELETE FROM ") + FNomTabla
+                          + QStringLiteral(" WHERE Id_Solicitud = %1 ").arg(Row.IdNube);
+    switch (ParamMovil.RequestsAccessMode) {
+    case maDirectAccess: {
+        TDataBusinessSolicitudesMovil& B = *FBusiness_Solicitudes;
+        try {
+            // The ids are taken inside the write transaction: no other writer can take them meanwhile.
+            TransaccionLocal Local(B.CnSolicitud);
+            const qint32 IdRequest = B.getNextIdRequest();
+            const qint32 IdReqStatus = B.getNextIdReqStatus();
+            if (IdRequest <= 0 || IdReqStatus <= 0)
+                return false;
+            if (!B.Agrega_SOL(IdRequest, IdReqStatus, -1, Row.Description, Row.Urgent, false, true, Row.Foto, MsgError)
+                || !B.Agrega_SOL_Seguimiento(IdRequest, IdReqStatus, 1, -1, 1, Row.Solicitante, Row.Comentario,
+                                             Row.FechaHora, MsgError))
+                return false;
+            TransaccionLocal Nube(CnNube);
+            if (CnNube.execute(Borra) <= 0)
+                return false;
+            Local.Commit();
+            try {
+                Nube.Commit();
+            } catch (const ado::Error& E) {
+                MsgError = E.message();  // stored; the row comes again with the next cycle
+            }
+            return true;
+        } catch (const ado::Error& E) {
+            MsgError = E.message();
+            return false;
+        }
+    }
+    case maSOAPAccess: {
+        // The service stores the request; the cloud row goes once the service said so.
+        TransaccionLocal Nube(CnNube);
+        if (CnNube.execute(Borra) <= 0)
+            return false;
+        const bool Stored = FBusiness_SOAP->Nueva_SOL(-1, Row.Description, Row.Solicitante, Row.Comentario, Row.Urgent,
+                                                      false, true, Row.FechaHora, Row.Foto);
+        if (!Stored)
+            return false;
+        try {
+            Nube.Commit();
+        } catch (const ado::Error& E) {
+            MsgError = E.message();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfrmKXCloud::ArmaTextoAviso(QStringList& Lines, int Count)
+{
+    Lines.clear();
+    Lines << QStringLiteral("<b>") + tr("KX - Solicitudes de la nube") + QStringLiteral("</b><hr><br>");
+    const QString Text = Count == 1 ? tr("<B><FONT size=\"10\"> %1</FONT></B> solicitud nueva de KXmobile fue agregada "
+                                         "a su base de datos de solicitudes.")
+                                    : tr("<B><FONT size=\"10\"> %1</FONT></B> solicitudes nuevas de KXmobile fueron "
+                                         "agregadas a su base de datos de solicitudes.");
+    Lines << Text.arg(Count) + QStringLiteral("<br>");
+}
+
+void TfrmKXCloud::MuestraAviso(int Count)
+{
+    if (Count < 1)
+        return;
+    TAlertMessage Message;
+    ArmaTextoAviso(Message.Text, Count);
+    Message.ImageIndex = 0;
+    Message.Color = 0x80FF80;
+    Message.ColorTo = 0xFFFFFF;
+    AlertWindow->AddMessage(Message);
+    AlertWindow->Show();
+}
+
+void TfrmKXCloud::LimpiaAvisos()
+{
+    AlertWindow->CloseNow();
+    AlertWindow->ClearMessages();
+}
+
+void TfrmKXCloud::CicloProtegido()
+{
+    try {
+        DescargaSolicitudes();
+    } catch (...) {
+        // The row query failed (the table is gone, rights are missing): the program ends.
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+// ---------------------------------------------------------------- timers and actions
+
+void TfrmKXCloud::tmrIntroMsgTimer()
+{
+    tmrIntroMsg->stop();
+    lbIntroMsg->show();
+    lbIntroMsg->repaint();
+}
+
+void TfrmKXCloud::tmrIntroTimer()
+{
+    tmrIntro->stop();
+    pnlIntro->move(0, height());
+    pnlIntro->hide();
+    OcultaEnBandeja();
+    LimpiaAvisos();
+}
+
+void TfrmKXCloud::tmrDescargaTimer()
+{
+    tmrDescarga->setInterval(DownloadIntervalMs);
+    CicloProtegido();
+}
+
+void TfrmKXCloud::tmrRefreshICOTimer()
+{
+    tmrRefreshICO->stop();
+    if (TrayAvailable_) {
+        VrTrayIcon1->hide();
+        VrTrayIcon1->show();
+    }
+}
+
+void TfrmKXCloud::OcultaEnBandeja()
+{
+    if (TrayAvailable_)
+        hide();
+    else
+        MuestraVentana();  // nowhere to hide: the window stays reachable
+    FPermiteDescargar = true;
+    tmrDescarga->start();
+}
+
+void TfrmKXCloud::MuestraVentana()
+{
+    pnlIntro->hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmKXCloud::ConfiguraVentanaAvisos()
+{
+    AlertWindow->SetAutoHide(true);
+    AlertWindow->SetDisplayTime(60000);
+}
+
+void TfrmKXCloud::act_ConfiguracionExecute()
+{
+    FPermiteDescargar = false;
+    MuestraVentana();
+    tmrDescarga->stop();
+    CargaConfiguracion();
+}
+
+void TfrmKXCloud::CargaConfiguracion() { chbIniciaAuto->setChecked(ParamMovil.Cfg_Start_Auto); }
+
+void TfrmKXCloud::btnAceptarClick()
+{
+    GuardaConfiguracion();
+    OcultaEnBandeja();
+}
+
+void TfrmKXCloud::GuardaConfiguracion()
+{
+    ParamMovil.Cfg_Start_Auto = chbIniciaAuto->isChecked();
+    GuardaInicioAutomatico();
+}
+
+void TfrmKXCloud::btnCancelarClick() { OcultaEnBandeja(); }
+
+void TfrmKXCloud::GuardaInicioAutomatico()
+{
+    if (ParamMovil.Cfg_Start_Auto)
+        WriteRegistryValue(RunKey, RunValueName, QCoreApplication::applicationFilePath());
+    else
+        DeleteRegistryValue(RunKey, RunValueName);
+}
+
+void TfrmKXCloud::act_AdminSOLExecute()
+{
+    kx::StartMainProduct(kx::ReqmobileStart(FArchivoKX, ParamMovil.PathEXE));
+}
+
+void TfrmKXCloud::act_DescargaManualExecute() { DescargaSolicitudes(); }
+
+void TfrmKXCloud::act_MuestraAlertExecute()
+{
+    if (AlertWindow->MessageCount() == 0)
+        ShowMessageDialog(this, tr("En este momento no hay avisos por mostrar."), 6);
+    else
+        AlertWindow->Show();
+}
+
+void TfrmKXCloud::act_IdiomaExecute()
+{
+    ShowMessageDialog(this,
+                      tr("Para realizar el cambio de idioma de los programas del KX: \r\n\r\n1. Abra el \"Centro de "
+                         "soporte\".\r\n2. Seleccione la pestaña \"Acerca del sistema\".\r\n3. De clic en el botón "
+                         "\"Cambiar idioma\" y seleccione el idioma deseado."),
+                      6);
+}
+
+void TfrmKXCloud::act_CerrarExecute() { close(); }
+
+bool TfrmKXCloud::FormCloseQuery()
+{
+    if (tmrDescarga->isActive() && FPermiteDescargar)
+        return true;
+    ShowMessageDialog(this,
+                      tr("En este momento se están descargando solicitudes de la nube.\r\nEspere un momento para poder "
+                         "cerrar la aplicación."),
+                      6);
+    return false;
+}
+
+void TfrmKXCloud::closeEvent(QCloseEvent* Event)
+{
+    bool Cierra = false;
+    GuardedCall([&] { Cierra = FormCloseQuery(); });
+    if (!Cierra) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+    VrTrayIcon1->hide();
+    AlertWindow->CloseNow();
+    QCoreApplication::quit();
+}
+
+void TfrmKXCloud::FormDestroy()
+{
+    if (Destroyed_)
+        return;
+    Destroyed_ = true;
+    GuardedCall([this] {
+        DesconectaNube();
+        if (FBusiness_Solicitudes) {
+            delete FBusiness_Solicitudes;
+            FBusiness_Solicitudes = nullptr;
+        }
+        if (FBusiness_SOAP) {
+            FBusiness_SOAP->UnInitialize(true);
+            delete FBusiness_SOAP;
+            FBusiness_SOAP = nullptr;
+        }
+    });
+}

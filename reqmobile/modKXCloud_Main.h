@@ -1,0 +1,149 @@
+// Reqmobile's main window: the intro shown for the first seconds, the settings page, the owner
+// of the tray icon and its menu, of the four timers and of the alert window; it downloads the
+// requests of the account's cloud table into the request database.
+//
+// Without a tray host on the desktop the window stays on screen as a normal window with the
+// menu's actions on it, instead of hiding behind an icon that no one could reach.
+#pragma once
+
+#include "Ado.h"
+#include "modKXCloud_Config.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QBuffer;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TAdvAlertWindow;
+class TDataBusinessSOAP;
+class TDataBusinessSolicitudesMovil;
+
+class TfrmKXCloud : public QWidget {
+    Q_OBJECT
+public:
+    // The first download comes this long after the window is made, then every DownloadInterval
+    // after a cycle ends. $KXCLOUD_FIRST_DOWNLOAD_MS shortens the first wait (for tests).
+    static constexpr int FirstDownloadMs = 18000;
+    static constexpr int DownloadIntervalMs = 180000;
+
+    explicit TfrmKXCloud(const TConfigNube& Config, QWidget* Parent = nullptr);
+    ~TfrmKXCloud() override;
+
+    // Opens the request database, brings it up to date, checks the cloud account and starts the
+    // timers. False when the program must end (the reason has been shown).
+    bool FormCreate();
+
+    // The values of one cloud row while it is stored.
+    struct TSolicitudNube {
+        qint64 IdNube = 0;
+        QString Description;
+        QString Solicitante;
+        QString Comentario;
+        QDateTime FechaHora;
+        bool Urgent = false;
+        QBuffer* Foto = nullptr;
+    };
+
+    // The download cycle and its parts; raise only where the cycle lets an error end the program.
+    void DescargaSolicitudes();
+    bool ConectaNube(QString& Msg);
+    void DesconectaNube();
+    bool ValidaCuentaNube(QString& Msg);
+    bool AbreSolicitudesNube(const QString& Query);
+    bool ProcesaSolicitudes();
+    bool GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError);
+    void MuestraAviso(int Count);
+    static void ArmaTextoAviso(QStringList& Lines, int Count);
+    void LimpiaAvisos();
+
+    // Handlers of the timers, buttons and menu actions (no exception leaves them).
+    void tmrIntroMsgTimer();
+    void tmrIntroTimer();
+    void tmrDescargaTimer();
+    void tmrRefreshICOTimer();
+    void btnAceptarClick();
+    void btnCancelarClick();
+    void act_AdminSOLExecute();
+    void act_DescargaManualExecute();
+    void act_MuestraAlertExecute();
+    void act_ConfiguracionExecute();
+    void act_IdiomaExecute();
+    void act_CerrarExecute();
+    bool FormCloseQuery();
+
+    // Parts, for tests.
+    QTimer* tmrIntroMsg = nullptr;
+    QTimer* tmrIntro = nullptr;
+    QTimer* tmrDescarga = nullptr;
+    QTimer* tmrRefreshICO = nullptr;
+    QFrame* pnlIntro = nullptr;
+    QLabel* lbIntroMsg = nullptr;
+    QTabWidget* pgMain = nullptr;
+    QCheckBox* chbIniciaAuto = nullptr;
+    QPushButton* btnAceptar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QSystemTrayIcon* VrTrayIcon1 = nullptr;
+    QMenu* popTrayIcon = nullptr;
+    QWidget* barAcciones = nullptr;  // the menu's actions on the window when there is no tray
+    QAction* act_AdminSOL = nullptr;
+    QAction* act_DescargaManual = nullptr;
+    QAction* act_MuestraAlert = nullptr;
+    QAction* act_Configuracion = nullptr;
+    QAction* act_Idioma = nullptr;
+    QAction* act_Cerrar = nullptr;
+    TAdvAlertWindow* AlertWindow = nullptr;
+    ado::Connection CnNube;
+    ado::DataSet cdsReqNube;  // on CnNube: every row of the account's table
+
+    bool PermiteDescargar() const { return FPermiteDescargar; }
+    int TotNuevos() const { return FTotNuevos; }
+    const QString& ArchivoKX() const { return FArchivoKX; }
+    const QString& NomTabla() const { return FNomTabla; }
+    bool TieneBandeja() const { return TrayAvailable_; }
+    TDataBusinessSolicitudesMovil* BusinessSolicitudes() const { return FBusiness_Solicitudes; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void BuildWindow();
+    void BuildMenu();
+    void Retranslate();
+    bool AbreAccesoLocal(const QString& ArchivoSol);
+    void ActualizaBaseDatos();
+    void CargaConfiguracion();
+    void GuardaConfiguracion();
+    void GuardaInicioAutomatico();
+    void OcultaEnBandeja();
+    void ConfiguraVentanaAvisos();
+    void MuestraVentana();
+    void CicloProtegido();  // a cycle whose error closes the window, silently
+    void FormDestroy();
+
+    TConfigNube Config_;
+    TDataBusinessSolicitudesMovil* FBusiness_Solicitudes = nullptr;  // owned by the window
+    TDataBusinessSOAP* FBusiness_SOAP = nullptr;
+    bool FPermiteDescargar = false;
+    int FTotNuevos = 0;
+    QString FArchivoKX;
+    QString FNomTabla;
+    bool TrayAvailable_ = false;
+    bool Destroyed_ = false;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lbSystemID = nullptr;
+    QLabel* Image2 = nullptr;
+};

@@ -1,0 +1,214 @@
+// The download cycle against a real MariaDB in direct mode: what a row becomes locally, when a
+// cloud row goes, and what the alert says.
+#include "ReqmobileFixture.h"
+
+#include "TAdvAlertWindow.h"
+#include "modKXCloud_Main.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using reqmobile_test::CloudFixture;
+
+class CycleTest : public CloudFixture {
+protected:
+    std::unique_ptr<TfrmKXCloud> Window()
+    {
+        auto W = std::make_unique<TfrmKXCloud>(Config());
+        EXPECT_TRUE(W->FormCreate()) << (Presenter.Count() ? Presenter.Last().Content.toStdString() : "");
+        return W;
+    }
+    // A cycle as its timer runs it.
+    static void Cycle(TfrmKXCloud& W)
+    {
+        QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
+    }
+    static QString AlertText(TfrmKXCloud& W)
+    {
+        return W.AlertWindow->MessageCount() ? W.AlertWindow->Message(W.AlertWindow->MessageCount() - 1).Text.join("")
+                                             : QString();
+    }
+};
+
+TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
+{
+    const QByteArray Photo(70000, '\x5a');
+    const QString Long = "  " + QString(300, u'd') + "  ";
+    AddCloudRow(5000000001LL, "  Fuga de agua ñ  ", "1", "  Ana Pérez  ", "Comentario 𝄞\r\nsegunda línea", Photo);
+    AddCloudRow(2, Long, "2", QString(80, u's'), "", QByteArray(""));
+    AddCloudRow(3, "Sin urgencia", "NULL", "Luis", "", QByteArray());
+    AddCloudRow(4, "   ", "1");  // only blanks: skipped, stays in the cloud
+
+    auto W = Window();
+    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::FirstDownloadMs);
+    Cycle(*W);
+    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::DownloadIntervalMs);
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    EXPECT_TRUE(W->PermiteDescargar());
+
+    EXPECT_EQ(CloudIds(), QStringList{"4"});
+    const ado::ResultSet R = Local(
+        "SELECT r.Id_Request, r.Description, r.Urgent, r.Id_User, r.RepairNotice, r.EsMovilizer, r.Foto1, "
+        "s.Id_Req_Status, s.Id_Status, s.Comments, s.Id_UserStatus, s.UserNameKX, s.StatusType, s.Status_dt "
+        "FROM Request r JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status AND s.Id_Request = r.Id_Request "
+        "ORDER BY r.Id_Request");
+    ASSERT_EQ(R.rows.size(), 3);
+    // in ascending cloud id order: 2, 3, then the 64-bit one
+    EXPECT_EQ(R.rows[0][1].toString(), QString(255, u'd'));
+    EXPECT_EQ(R.rows[0][11].toString(), QString(60, u's'));
+    EXPECT_FALSE(R.rows[0][2].toBool());  // Urgente 2
+    EXPECT_TRUE(R.rows[0][6].isNull());   // an empty photo is stored as null
+    EXPECT_EQ(R.rows[1][1].toString(), "Sin urgencia");
+    EXPECT_FALSE(R.rows[1][2].toBool());  // Urgente null
+    EXPECT_EQ(R.rows[2][1].toString(), QStringLiteral("Fuga de agua ñ"));
+    EXPECT_TRUE(R.rows[2][2].toBool());
+    EXPECT_EQ(R.rows[2][6].toByteArray(), Photo);
+    EXPECT_EQ(R.rows[2][9].toString(), QStringLiteral("Comentario 𝄞\r\nsegunda línea"));
+    EXPECT_EQ(R.rows[2][11].toString(), QStringLiteral("Ana Pérez"));
+    for (const ado::Row& Row : R.rows) {
+        EXPECT_EQ(Row[3].toInt(), -1);
+        EXPECT_FALSE(Row[4].toBool());
+        EXPECT_TRUE(Row[5].toBool());
+        EXPECT_EQ(Row[8].toInt(), 1);
+        EXPECT_EQ(Row[10].toInt(), -1);
+        EXPECT_EQ(Row[12].toInt(), 1);
+        EXPECT_LE(qAbs(Row[13].toDateTime().secsTo(QDateTime::currentDateTime())), 60);
+    }
+    EXPECT_EQ(LocalCount("Request_Status"), 3);
+
+    EXPECT_EQ(W->AlertWindow->MessageCount(), 1);
+    EXPECT_TRUE(AlertText(*W).contains("> 3</FONT></B> solicitudes nuevas de KXmobile fueron agregadas"));
+    EXPECT_TRUE(AlertText(*W).startsWith("<b>KX - Solicitudes de la nube</b><hr><br>"));
+    EXPECT_EQ(W->AlertWindow->Message(0).Color, 0x80FF80u);
+    EXPECT_EQ(W->AlertWindow->Message(0).ColorTo, 0xFFFFFFu);
+    EXPECT_TRUE(W->AlertWindow->isVisible());
+    EXPECT_EQ(W->AlertWindow->DisplayTime(), 60000);
+
+    // one more: the singular text, and the alert holds the latest cycle's message alone
+    AddCloudRow(9, "Otra");
+    Cycle(*W);
+    ASSERT_EQ(W->AlertWindow->MessageCount(), 1);
+    EXPECT_TRUE(AlertText(*W).contains("> 1</FONT></B> solicitud nueva de KXmobile fue agregada"));
+    // an empty cycle leaves the previous message in place
+    Cloud(QStringLiteral("DELETE FROM Hist_%1").arg(Account));
+    Cycle(*W);
+    EXPECT_EQ(W->AlertWindow->MessageCount(), 1);
+    EXPECT_EQ(LocalCount(), 4);
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
+}
+
+TEST_F(CycleTest, ARowThatFailsToStoreStaysInTheCloudAndTheOthersCount)
+{
+    AddCloudRow(1, "uno");
+    AddCloudRow(2, "falla");
+    AddCloudRow(3, "tres");
+    ado::Connection Cn(ado::jetConnectionString(DbFile));
+    Cn.open();
+    Cn.execute("CREATE TRIGGER NoFalla BEFORE INSERT ON Request_Status WHEN NEW.Id_Request IN "
+               "(SELECT Id_Request FROM Request WHERE Description = 'falla') BEGIN SELECT RAISE(ABORT, 'no'); END");
+    auto W = Window();
+    Cycle(*W);
+    EXPECT_EQ(CloudIds(), QStringList{"2"});
+    EXPECT_EQ(LocalCount(), 2);  // the failed row's request was rolled back with its status row
+    EXPECT_EQ(LocalCount("Request_Status"), 2);
+    EXPECT_TRUE(AlertText(*W).contains("> 2</FONT></B> solicitudes nuevas"));
+
+    Cn.execute("DROP TRIGGER NoFalla");
+    Cycle(*W);
+    EXPECT_TRUE(CloudIds().isEmpty());
+    EXPECT_EQ(LocalCount(), 3);
+}
+
+TEST_F(CycleTest, ARowRemovedFromTheCloudMeanwhileLeavesNothingBehind)
+{
+    AddCloudRow(1, "uno");
+    AddCloudRow(2, "dos");
+    auto W = Window();
+    QString Msg;
+    ASSERT_TRUE(W->ConectaNube(Msg));
+    ASSERT_TRUE(W->AbreSolicitudesNube(QStringLiteral("SELECT * FROM Hist_%1 ORDER BY Id_Solicitud ASC ").arg(Account)));
+    Cloud(QStringLiteral("DELETE FROM Hist_%1 WHERE Id_Solicitud = 1").arg(Account));  // somebody else took it
+    EXPECT_TRUE(W->ProcesaSolicitudes());
+    EXPECT_EQ(W->TotNuevos(), 1);
+    const ado::ResultSet R = Local("SELECT Description FROM Request");
+    ASSERT_EQ(R.rows.size(), 1);
+    EXPECT_EQ(R.rows[0][0].toString(), "dos");
+    EXPECT_EQ(LocalCount("Request_Status"), 1);
+}
+
+TEST_F(CycleTest, NewIdsFollowTheLargestPresentEvenFromOtherWriters)
+{
+    ado::Connection Cn(ado::jetConnectionString(DbFile));
+    Cn.open();
+    Cn.execute("INSERT INTO Request (Id_Request, Description, Id_Req_Status, Id_User) VALUES (41, 'otro', 70, 1)");
+    Cn.execute("INSERT INTO Request_Status (Id_Req_Status, Id_Request, Id_Status, Status_dt) VALUES (70, 41, 1, :d)",
+               {QDateTime::currentDateTime()});
+    AddCloudRow(1, "uno");
+    auto W = Window();
+    Cycle(*W);
+    const ado::ResultSet R = Local("SELECT Id_Request, Id_Req_Status FROM Request WHERE Description = 'uno'");
+    ASSERT_EQ(R.rows.size(), 1);
+    EXPECT_EQ(R.rows[0][0].toInt(), 42);
+    EXPECT_EQ(R.rows[0][1].toInt(), 71);
+}
+
+TEST_F(CycleTest, AnUnreachableCloudEndsTheCycleSilentlyAndTheNextOneRetries)
+{
+    AddCloudRow(1, "uno");
+    auto W = Window();
+    Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT LOCK").arg(kxtest::sqlLiteral(Login.user)));
+    Cycle(*W);
+    EXPECT_EQ(LocalCount(), 0);
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    EXPECT_TRUE(W->PermiteDescargar());
+    EXPECT_TRUE(W->isVisible() || W->tmrIntro->isActive());  // the program runs on
+    Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT UNLOCK").arg(kxtest::sqlLiteral(Login.user)));
+    Cycle(*W);
+    EXPECT_EQ(LocalCount(), 1);
+
+    // a session that the cloud dropped between two cycles is opened anew
+    QString Ids;
+    Cloud(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = %1").arg(kxtest::sqlLiteral(Login.user)),
+          &Ids);
+    ASSERT_FALSE(Ids.trimmed().isEmpty());
+    for (const QString& Id : Ids.split(u'\n', Qt::SkipEmptyParts))
+        Server().sql({}, "KILL CONNECTION " + Id.trimmed());
+    AddCloudRow(2, "dos");
+    Cycle(*W);
+    EXPECT_EQ(LocalCount(), 2);
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
+}
+
+TEST_F(CycleTest, AFailingRowQueryClosesTheWindowWithoutAMessage)
+{
+    auto W = Window();
+    W->show();
+    Cloud(QStringLiteral("DROP TABLE Hist_%1").arg(Account));
+    Cycle(*W);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(W->isVisible());
+    EXPECT_TRUE(W->PermiteDescargar());
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
+}
+
+TEST_F(CycleTest, NoCycleRunsWhileTheSettingsAreOpen)
+{
+    AddCloudRow(1, "uno");
+    auto W = Window();
+    W->act_Configuracion->trigger();
+    W->act_DescargaManual->trigger();
+    EXPECT_EQ(LocalCount(), 0);
+    EXPECT_FALSE(W->tmrDescarga->isActive());
+    W->btnCancelar->click();
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    W->act_DescargaManual->trigger();
+    EXPECT_EQ(LocalCount(), 1);
+}
+
+}  // namespace
