@@ -108,7 +108,7 @@ void TfrmKXCloud::BuildWindow()
     // Borderless and without a taskbar button while the icon stands for it; a normal window
     // when there is no tray to hide in.
     setWindowFlags(TrayAvailable_ ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
-    resize(436, 224);
+    setFixedSize(436, 224);
     setAutoFillBackground(true);
 
     auto* Root = new QVBoxLayout(this);
@@ -254,14 +254,14 @@ void TfrmKXCloud::BuildMenu()
             popTrayIcon->popup(QCursor::pos());
     });
 
+    // Without a tray the same menu opens from a button on the window.
     auto* Bar = static_cast<QHBoxLayout*>(barAcciones->layout());
-    for (QAction* A : {act_AdminSOL, act_DescargaManual, act_MuestraAlert, act_Configuracion, act_Idioma, act_Cerrar}) {
-        auto* B = new QToolButton(barAcciones);
-        B->setDefaultAction(A);
-        B->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        B->setAutoRaise(true);
-        Bar->addWidget(B);
-    }
+    btnMenu = new QToolButton(barAcciones);
+    btnMenu->setObjectName(QStringLiteral("btnMenu"));
+    btnMenu->setMenu(popTrayIcon);
+    btnMenu->setPopupMode(QToolButton::InstantPopup);
+    btnMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Bar->addWidget(btnMenu);
     Bar->addStretch();
 }
 
@@ -284,6 +284,7 @@ void TfrmKXCloud::Retranslate()
     act_Configuracion->setText(tr("Configurar ..."));
     act_Idioma->setText(tr("Cambiar Idioma"));
     act_Cerrar->setText(tr("Cerrar"));
+    btnMenu->setText(tr("Menú"));
     TAdvAlertWindow::THints Hints;
     Hints.Next = tr("Siguiente");
     Hints.Previous = tr("Anterior");

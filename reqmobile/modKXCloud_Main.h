@@ -96,6 +96,7 @@ public:
     QSystemTrayIcon* VrTrayIcon1 = nullptr;
     QMenu* popTrayIcon = nullptr;
     QWidget* barAcciones = nullptr;  // the menu's actions on the window when there is no tray
+    QToolButton* btnMenu = nullptr;
     QAction* act_AdminSOL = nullptr;
     QAction* act_DescargaManual = nullptr;
     QAction* act_MuestraAlert = nullptr;
