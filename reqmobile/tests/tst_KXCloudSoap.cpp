@@ -1,0 +1,83 @@
+// SOAP mode: the stand-in service stores each row, and the cloud row goes once it did.
+#include "ReqmobileFixture.h"
+
+#include "SoapKxTestServer.h"
+#include "TAdvAlertWindow.h"
+#include "modKXCloud_Main.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using reqmobile_test::CloudFixture;
+
+class SoapTest : public CloudFixture {
+protected:
+    void SetUp() override
+    {
+        CloudFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString Error;
+        ASSERT_TRUE(Service.start(DbFile, &Error)) << Error.toStdString();
+        ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Folder, Service.baseUrl()));
+        LoadParams();
+        ASSERT_EQ(ParamMovil.RequestsAccessMode, maSOAPAccess);
+    }
+    soapkx_test::SoapKxTestServer Service;
+};
+
+TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
+{
+    const QByteArray Photo(5000, '\x11');
+    AddCloudRow(1, "  uno  ", "1", "Ana", "comentario ñ", Photo);
+    AddCloudRow(6000000000LL, "dos", "0", "Luis", "", QByteArray());
+    AddCloudRow(3, "  ");
+    TfrmKXCloud W(Config());
+    ASSERT_TRUE(W.FormCreate()) << (Presenter.Count() ? Presenter.Last().Content.toStdString() : "");
+    QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
+    EXPECT_EQ(CloudIds(), QStringList{"3"});
+    const ado::ResultSet R = Local("SELECT r.Description, r.Urgent, r.Foto1, r.EsMovilizer, s.UserNameKX, s.Comments "
+                                   "FROM Request r JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status "
+                                   "ORDER BY r.Id_Request");
+    ASSERT_EQ(R.rows.size(), 2);
+    EXPECT_EQ(R.rows[0][0].toString(), "uno");
+    EXPECT_TRUE(R.rows[0][1].toBool());
+    EXPECT_EQ(R.rows[0][2].toByteArray(), Photo);
+    EXPECT_TRUE(R.rows[0][3].toBool());
+    EXPECT_EQ(R.rows[0][4].toString(), "Ana");
+    EXPECT_EQ(R.rows[0][5].toString(), QStringLiteral("comentario ñ"));
+    EXPECT_EQ(R.rows[1][0].toString(), "dos");
+    EXPECT_TRUE(R.rows[1][2].isNull());
+    EXPECT_TRUE(W.AlertWindow->Message(0).Text.join("").contains("> 2</FONT></B> solicitudes nuevas"));
+
+    QMetaObject::invokeMethod(W.tmrDescarga, "timeout");  // the next cycle stores nothing again
+    EXPECT_EQ(LocalCount(), 2);
+}
+
+TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
+{
+    AddCloudRow(1, "uno");
+    AddCloudRow(2, "dos");
+    TfrmKXCloud W(Config());
+    ASSERT_TRUE(W.FormCreate());
+    Service.stop();
+    QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
+    EXPECT_EQ(CloudIds(), (QStringList{"1", "2"}));
+    EXPECT_TRUE(W.tmrDescarga->isActive());
+    EXPECT_TRUE(W.PermiteDescargar());
+    EXPECT_EQ(W.AlertWindow->MessageCount(), 0);
+
+    QString Error;
+    ASSERT_TRUE(Service.start(DbFile, &Error)) << Error.toStdString();
+    ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Folder, Service.baseUrl()));
+    TfrmKXCloud Again(Config());
+    ASSERT_TRUE(Again.FormCreate());
+    QMetaObject::invokeMethod(Again.tmrDescarga, "timeout");
+    EXPECT_TRUE(CloudIds().isEmpty());
+    EXPECT_EQ(LocalCount(), 2);
+}
+
+}  // namespace
