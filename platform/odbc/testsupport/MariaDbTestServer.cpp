@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -201,8 +202,25 @@ bool MariaDbTestServer::start(QString* error)
                                QStringLiteral("--datadir=") + data, QStringLiteral("--innodb-log-file-size=8M")};
         if (root)
             install << QStringLiteral("--user=root");
-        if (runProgram(install, {}, dir_ + QStringLiteral("/install.log"), dir_ + QStringLiteral("/install.log")) != 0)
-            return fail(QStringLiteral("mariadb-install-db failed: ") + readText(dir_ + QStringLiteral("/install.log")));
+        // Installs running at the same moment were seen to trip over each other: one at a
+        // time on this machine, and again on a failure.
+        const int Lock = ::open("/tmp/kxmdb-install.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (Lock >= 0)
+            flock(Lock, LOCK_EX);
+        bool Installed = false;
+        for (int attempt = 0; attempt < 3 && !Installed; ++attempt) {
+            QDir(data).removeRecursively();
+            Installed = runProgram(install, {}, dir_ + QStringLiteral("/install.log"),
+                                   dir_ + QStringLiteral("/install.log")) == 0;
+        }
+        if (Lock >= 0)
+            ::close(Lock);
+        if (!Installed) {
+            const QString Log = readText(dir_ + QStringLiteral("/install.log"));
+            QDir(dir_).removeRecursively();
+            dir_.clear();
+            return fail(QStringLiteral("mariadb-install-db failed: ") + Log);
+        }
     }
 
     for (int attempt = 0; attempt < 5; ++attempt) {
