@@ -18,6 +18,20 @@ namespace {
 
 using kx9_test::TKX9Start;
 
+// The processes that run with `Entry` in their environment.
+QList<qint64> ProcessesWithEnvironment(const QByteArray& Entry)
+{
+    QList<qint64> Found;
+    for (const QString& Name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool IsPid = false;
+        const qint64 Pid = Name.toLongLong(&IsPid);
+        QFile Environ("/proc/" + Name + "/environ");
+        if (IsPid && Environ.open(QIODevice::ReadOnly) && Environ.readAll().split('\0').contains(Entry))
+            Found.append(Pid);
+    }
+    return Found;
+}
+
 class ReqlaunchTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,6 +105,8 @@ TEST_F(ReqlaunchTest, EndsWhileTheMainProductRunsOn)
     ASSERT_EQ(Starts.size(), 1);
     EXPECT_EQ(kill(pid_t(Starts[0].Pid), 0), 0);
     EXPECT_EQ(Starts[0].Args, QStringList{"vEnTaNaQuIrOpAlo"});
+    // Of what this start set going, only the main product runs on.
+    EXPECT_EQ(ProcessesWithEnvironment("KX9_RECORD=" + Record.toLocal8Bit()), QList<qint64>{Starts[0].Pid});
 }
 
 TEST_F(ReqlaunchTest, TwoQuickStartsMakeTwoStarts)
