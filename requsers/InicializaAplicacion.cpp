@@ -162,13 +162,14 @@ int RunRequsers(int argc, char** argv)
         SetupLanguage(exeName, true, cfgGenKX9.Idioma.IdIdiomaSetup);
         QApplication::setApplicationName(QStringLiteral("Requsers"));
         QApplication::setApplicationDisplayName(RequsersTitle());
+        // The look module before the first window, so the connection dialog has the look too.
+        frmPublicStyle = new TfrmPublicStyle(&app);
         code = 1;  // until the start went through
         if (!StartUp(exeName)) {
             code = 0;
             return;
         }
         Datos = new TDatos(&app);
-        frmPublicStyle = new TfrmPublicStyle(&app);
         if (!IdentifyUser(QCoreApplication::arguments().mid(1))) {
             code = 0;
             return;
