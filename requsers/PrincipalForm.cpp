@@ -4,7 +4,9 @@
 #include "SingleInstance.h"
 #include "modPublicModule.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -37,6 +39,9 @@ void TfrmMain::FormCreate()
     layout->addStretch(1);
     setCentralWidget(central);
     resize(728, 328);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 
     lbUser = new QLabel(cfgGenKX9.Usuario.UserName, this);
     lbUser->setObjectName(QStringLiteral("lbUser"));

@@ -1,0 +1,98 @@
+// Requsers as a real process on an X desktop: its windows as the screen shows them, and a
+// second start beside it.
+#include "DesktopTesting.h"
+#include "InicializaAplicacion.h"
+#include "QtGTestPrinters.h"
+#include "RequsersTesting.h"
+#include "modPublicModule.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+
+using namespace requsers_test;
+
+namespace {
+
+const QString Configuration = RegistryKeyKX9 + "Configuration";
+
+// The X window of that name, waited for; empty when none appeared.
+QString WaitForWindow(const QString& Name, int TimeoutSeconds = 15)
+{
+    QProcess search;
+    search.start("timeout", {QString::number(TimeoutSeconds), "xdotool", "search", "--sync", "--onlyvisible", "--name", Name});
+    search.waitForFinished((TimeoutSeconds + 5) * 1000);
+    return QString::fromLatin1(search.readAllStandardOutput()).trimmed();
+}
+
+int Colours(const QImage& Image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < Image.height(); y += 4)
+        for (int x = 0; x < Image.width(); x += 4)
+            colours.insert(Image.pixel(x, y));
+    return int(colours.size());
+}
+
+class RequsersDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        WriteRegistryValue(Configuration, "PathRedApplication", folder.Path());
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(5000)) {
+                program.kill();
+                program.waitForFinished(5000);
+            }
+        }
+        DeleteRegistryValue(Configuration, "PathRedApplication");
+    }
+    void Start(const QStringList& Args)
+    {
+        program.start(qEnvironmentVariable("KX_BIN_DIR") + "/Requsers", Args);
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+    TDataFolder folder;
+    QProcess program;
+};
+
+TEST_F(RequsersDesktopTest, FirstStartOpensTheConnectionDialogAndASecondStartEndsBesideIt)
+{
+    Start({});
+    ASSERT_FALSE(WaitForWindow("Conexión a la base de datos de Solicitudes").isEmpty())
+        << program.readAllStandardError().toStdString();
+    kxtest::Settle(300);
+    const QImage screen = kxtest::GrabScreen();
+    EXPECT_GT(Colours(screen), 20);
+    EXPECT_FALSE(kxtest::SaveScreenshot(screen, "Requsers_Desktop_Conexion").isEmpty());
+
+    QProcess second;
+    second.start(qEnvironmentVariable("KX_BIN_DIR") + "/Requsers", {});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().isEmpty());
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+TEST_F(RequsersDesktopTest, StartByTheMainProductShowsTheMainWindow)
+{
+    ASSERT_TRUE(folder.MakeDatabase(nullptr));
+    folder.UseDirectAccess();
+    Start({DefaultAccessWord, "17", "Ana"});
+    ASSERT_FALSE(WaitForWindow("Administrador de Usuarios de Solicitudes").isEmpty())
+        << program.readAllStandardError().toStdString();
+    kxtest::Settle(300);
+    const QImage screen = kxtest::GrabScreen();
+    EXPECT_GT(Colours(screen), 10);
+    EXPECT_FALSE(kxtest::SaveScreenshot(screen, "Requsers_Desktop_Main").isEmpty());
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+}  // namespace
