@@ -4,11 +4,14 @@
 #include "InicializaAplicacion.h"
 #include "QtGTestPrinters.h"
 #include "RequsersTesting.h"
+#include "modPublicIdioma.h"
 #include "modPublicModule.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -54,9 +57,9 @@ protected:
         }
         DeleteRegistryValue(Configuration, "PathRedApplication");
     }
-    void Start(const QStringList& Args)
+    void Start(const QStringList& Args, const QString& Exe = qEnvironmentVariable("KX_BIN_DIR") + "/Requsers")
     {
-        program.start(qEnvironmentVariable("KX_BIN_DIR") + "/Requsers", Args);
+        program.start(Exe, Args);
         ASSERT_TRUE(program.waitForStarted(5000));
     }
     TDataFolder folder;
@@ -93,6 +96,30 @@ TEST_F(RequsersDesktopTest, StartByTheMainProductShowsTheMainWindow)
     EXPECT_GT(Colours(screen), 10);
     EXPECT_FALSE(kxtest::SaveScreenshot(screen, "Requsers_Desktop_Main").isEmpty());
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+TEST_F(RequsersDesktopTest, FirstRunOfAnEnglishInstallationStoresTheLanguageAndShowsAnEnglishTitle)
+{
+    // An installation folder of its own: the program, its English catalogues and DllsLN.dat.
+    QTemporaryDir install;
+    const QString bin = qEnvironmentVariable("KX_BIN_DIR");
+    const QString exe = install.path() + "/Requsers";
+    ASSERT_TRUE(QFile::copy(bin + "/Requsers", exe));
+    for (const char* qm : {"requsers_en.qm", "requests_en.qm"}) {
+        ASSERT_TRUE(QFile::copy(bin + "/" + qm, install.path() + "/" + qm)) << qm;
+    }
+    QFile language(install.path() + "/DllsLN.dat");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("en\r\n");
+    language.close();
+    ASSERT_TRUE(folder.MakeDatabase(nullptr));
+    folder.UseDirectAccess();
+    ASSERT_TRUE(ReadLanguage(exe).isEmpty());
+
+    Start({DefaultAccessWord, "17", "Ana"}, exe);
+    EXPECT_FALSE(WaitForWindow("Request Users Administrator").isEmpty())
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadLanguage(exe), "EN");
 }
 
 }  // namespace
