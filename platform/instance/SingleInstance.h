@@ -40,7 +40,8 @@ public:
 
     // The reaction to a message of a later start, run on the thread of this object. Messages
     // that arrived before a handler was installed are held and reach it once, at install.
-    // An empty handler holds the messages again.
+    // An empty handler holds the messages again. The handler runs from a socket slot and must
+    // not throw.
     void SetMessageHandler(std::function<void()> Handler);
     int HeldMessages() const { return held_; }
 
