@@ -1,0 +1,80 @@
+#include "modPublic.h"
+
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+TParamZudedavo ParamZudedavo;
+
+namespace {
+
+QString tr(const char* Text) { return QCoreApplication::translate("modPublic", Text); }
+
+}  // namespace
+
+QList<QPair<int, QString>> FilterKindNames()
+{
+    return {{1, tr("todas")}, {2, tr("cualquiera de")}};
+}
+
+QList<QPair<int, QString>> FilterCondNames()
+{
+    return {{1, tr("contiene")}, {2, tr("no contiene")}, {3, tr("es")},
+            {4, tr("no es")},    {5, tr("empieza con")}, {6, tr("termina con")}};
+}
+
+QString ZudedavoTitle() { return tr("KX - Zedod iz Ozoririzode"); }
+
+void InitParams(const QString& ExeFolder)
+{
+    TParamZudedavo& P = ParamZudedavo;
+    P.PathEXE = ExeFolder.isEmpty() ? kx::executableFolder() : ExeFolder;
+    P.GrtFile = P.PathEXE + kx::PathDelim + ZudedavoGrtName;
+    P.CdsFile = P.PathEXE + kx::PathDelim + ZudedavoCdsName;
+    QString Folder;
+    ReadPathRedApplication(Folder);
+    P.PathAplicacion = Folder.isEmpty() ? P.PathEXE : Folder;
+    ReadRequestsConfig(P);
+}
+
+bool CheckAccessMode(QString& Msg)
+{
+    Msg.clear();
+    if (ParamZudedavo.RequestsAccessMode != maNone)
+        return true;
+    Msg = tr("Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el "
+             "programa \"Virozizeraviv id Oderavovira\". ");
+    return false;
+}
+
+int ShellOpen(QObject* /*Handle*/, const QString& FileName, const QString& Parameters, const QString& WorkDir)
+{
+    const QStringList Args = Parameters.isEmpty() ? QStringList() : QStringList{Parameters};
+    return QProcess::startDetached(FileName, Args, WorkDir) ? 42 : 2;
+}
+
+bool IsLettersAndDigits(const QString& Text, QString& Msg)
+{
+    Msg.clear();
+    static const QString Accented = QString::fromUtf8("ÀÁÈÉÌÍÑÒÓÙÚàáèéìíñòóùú");
+    bool Ok = !Text.isEmpty();
+    for (const QChar C : Text) {
+        if (!Ok)
+            break;
+        const char16_t U = C.unicode();
+        Ok = U == u' ' || (U >= u'0' && U <= u'9') || (U >= u'A' && U <= u'Z') || (U >= u'a' && U <= u'z') ||
+             Accented.contains(C);
+    }
+    if (!Ok)
+        Msg = tr("Solo está permitido escribir letras y números.");
+    return Ok;
+}
+
+QString QuotedStr(const QString& Value)
+{
+    QString Inner = Value;
+    Inner.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + Inner + QLatin1Char('\'');
+}

@@ -1,0 +1,136 @@
+// The small routines: the rule-text and address checks, the filter condition and the mode check.
+#include "FilterRules.h"
+#include "modPublic.h"
+#include "modPublicEmail.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IsLettersAndDigits, AcceptsOnlyBlanksDigitsLettersAndTheAccentedVowels)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"Ana María Ñúñez 42", true},
+        {"ÁÉÍÓÚ àèìòù ñ Ñ 09 az AZ", true},
+        {"Peña Muñoz", true},
+        {"O'Brien", false},
+        {"guion-medio", false},
+        {"Pingüino", false},
+        {"50%", false},
+        {"a_b", false},
+        {"tab\there", false},
+    };
+    for (const Case& c : cases) {
+        QString msg = "old";
+        const QString text = QString::fromUtf8(c.text);
+        const bool expected = c.ok;
+        EXPECT_EQ(IsLettersAndDigits(text, msg), expected) << c.text;
+        EXPECT_EQ(msg, expected ? QString() : QString::fromUtf8("Solo está permitido escribir letras y números."))
+            << c.text;
+    }
+}
+
+TEST(IsValidEmail, LengthAtSignAndFullStopRules)
+{
+    const QString shortMsg = QString::fromUtf8("El correo electrónico está mal escrito. Es muy corto.");
+    const QString longMsg = QString::fromUtf8("El correo electrónico está mal escrito. Es demasiado largo.");
+    const QString atMsg = QString::fromUtf8("El correo electrónico está mal escrito. Debe contener un @.");
+    const QString syntaxMsg = QString::fromUtf8("El correo electrónico está mal escrito. Sintaxis incorrecta.");
+    struct Case {
+        QString address;
+        QString msg;
+    };
+    const Case cases[] = {
+        {"", QString::fromUtf8("Debe teclear el correo electrónico...")},
+        {"ab@c.d", {}},
+        {"abc@d.", {}},  // full stop two places after the at sign, as last character
+        {"a@b.c", shortMsg},
+        {"abcdef", atMsg},
+        {"a@b@c.d", atMsg},
+        {"abc@.de", syntaxMsg},
+        {"abc@def", syntaxMsg},
+        {"a.b@cde", syntaxMsg},
+        {QString(248, 'a') + "@b.com", {}},   // 254
+        {QString(249, 'a') + "@b.com", longMsg},  // 255
+    };
+    for (const Case& c : cases) {
+        QString msg = "old";
+        EXPECT_EQ(IsValidEmail(c.address, msg), c.msg.isEmpty()) << c.address.toStdString();
+        EXPECT_EQ(msg, c.msg) << c.address.toStdString();
+    }
+}
+
+void SetRow(int row, bool active, int cond, const QString& value = {})
+{
+    ParamZudedavo.ItemActive[row] = active;
+    ParamZudedavo.ItemCond[row] = cond;
+    ParamZudedavo.ItemValue[row] = value;
+}
+
+TEST(BuildFilterSQL, TermsJoinedByTheKindOfTheRules)
+{
+    ParamZudedavo = TParamZudedavo();
+    ParamZudedavo.FilterActive = true;
+    ParamZudedavo.FilterKind = 2;
+    SetRow(1, true, 1, "Ana");
+    SetRow(5, true, 1);
+    SetRow(6, true, 3, "never");  // rows 6 to 9 never take part
+    BuildFilterSQL();
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "(Users.UserName like '%Ana%') OR (Request.Urgent = -1)");
+
+    ParamZudedavo = TParamZudedavo();
+    ParamZudedavo.FilterActive = true;
+    ParamZudedavo.FilterKind = 1;
+    SetRow(2, true, 3, "Ventas");
+    SetRow(3, false, 2, "ignored");
+    SetRow(4, true, 6, " fuga ");
+    BuildFilterSQL();
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "(Users.Department = 'Ventas') AND (Request.Description like '% fuga ')");
+
+    struct Case {
+        int cond;
+        const char* term;
+    };
+    const Case conds[] = {
+        {1, "(Users.Group2 like '%x%')"},  {2, "(NOT Users.Group2 like '%x%')"}, {3, "(Users.Group2 = 'x')"},
+        {4, "(NOT Users.Group2 = 'x')"},   {5, "(Users.Group2 like 'x%')"},      {6, "(Users.Group2 like '%x')"},
+    };
+    for (const Case& c : conds) {
+        ParamZudedavo = TParamZudedavo();
+        ParamZudedavo.FilterActive = true;
+        ParamZudedavo.FilterKind = 1;
+        SetRow(3, true, c.cond, "x");
+        SetRow(5, true, 0);
+        BuildFilterSQL();
+        EXPECT_EQ(ParamZudedavo.FilterSQL, QString(c.term) + " AND (Request.Urgent = 0)") << c.cond;
+    }
+
+    // an apostrophe stays inside its literal; the filter off gives nothing
+    ParamZudedavo = TParamZudedavo();
+    ParamZudedavo.FilterActive = true;
+    ParamZudedavo.FilterKind = 1;
+    SetRow(1, true, 3, "O'Brien");
+    BuildFilterSQL();
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "(Users.UserName = 'O''Brien')");
+    ParamZudedavo.FilterActive = false;
+    BuildFilterSQL();
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "");
+}
+
+TEST(CheckAccessMode, RefusesWithoutAMode)
+{
+    ParamZudedavo = TParamZudedavo();
+    QString msg;
+    EXPECT_FALSE(CheckAccessMode(msg));
+    EXPECT_TRUE(msg.endsWith("\"Virozizeraviv id Oderavovira\". ")) << msg.toStdString();
+    ParamZudedavo.RequestsAccessMode = maSOAPAccess;
+    EXPECT_TRUE(CheckAccessMode(msg));
+    EXPECT_EQ(msg, "");
+}
+
+}  // namespace
