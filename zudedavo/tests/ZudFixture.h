@@ -8,6 +8,7 @@
 #include "modPublic.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -95,6 +96,25 @@ inline void WriteFile(const QString& File, const QByteArray& Bytes)
     QFile F(File);
     ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
     F.write(Bytes);
+}
+
+// The ids in a sent store, ascending; none when the file does not exist.
+inline QList<qint64> SentIds(const QString& File)
+{
+    QList<qint64> Ids;
+    sqlite3* Db = nullptr;
+    if (!QFileInfo::exists(File) ||
+        sqlite3_open_v2(File.toUtf8().constData(), &Db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(Db);
+        return Ids;
+    }
+    sqlite3_stmt* S = nullptr;
+    if (sqlite3_prepare_v2(Db, "SELECT Id_Request FROM Sent ORDER BY Id_Request", -1, &S, nullptr) == SQLITE_OK)
+        while (sqlite3_step(S) == SQLITE_ROW)
+            Ids << sqlite3_column_int64(S, 0);
+    sqlite3_finalize(S);
+    sqlite3_close(Db);
+    return Ids;
 }
 
 }  // namespace zudtest

@@ -1,0 +1,958 @@
+#include "modZudedavo.h"
+
+#include "FilterRules.h"
+#include "MainProductStart.h"
+#include "Paths.h"
+#include "TAdvAlertWindow.h"
+#include "ZudDataBusinessSOAP.h"
+#include "ZudDataBusinessSolicitudes.h"
+#include "modDataBusinessADOActualizaSOL.h"
+#include "modDataZudedavo.h"
+#include "modPublic.h"
+#include "modPublicDialogs.h"
+#include "modPublicEmail.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TfrmZudedavo* frmZudedavo = nullptr;
+
+namespace {
+
+constexpr int TimeOpenMin = 1, TimeOpenMax = 5;
+constexpr int TimeReloadMin = 5, TimeReloadMax = 180;
+constexpr int AlertMsPerMinute = 55000;
+const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
+
+// Restores the cursor however the block ends.
+struct HourGlass {
+    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// Clears the busy flag however the poll ends.
+struct BusyGuard {
+    bool& Flag;
+    ~BusyGuard() { Flag = false; }
+};
+
+QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
+{
+    auto* S = new QSpinBox(Parent);
+    // values outside the bounds can be typed; saving refuses them with its message
+    S->setRange(0, 999);
+    S->setProperty("MinValue", Min);
+    S->setProperty("MaxValue", Max);
+    S->setFixedWidth(56);
+    return S;
+}
+
+}  // namespace
+
+QString AlertDateText(const QDateTime& When)
+{
+    if (!When.isValid())
+        return {};
+    const QLocale L;
+    QString TimeFormat = L.timeFormat(QLocale::LongFormat);
+    TimeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QString Date = L.toString(When.date(), QLocale::ShortFormat);
+    if (When.time() == QTime(0, 0))
+        return Date;
+    return Date + QLatin1Char(' ') + L.toString(When.time(), TimeFormat.trimmed());
+}
+
+TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
+    : QWidget(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    frmZudedavo = this;
+    BuildUi();
+
+    tmAvisos = new QTimer(this);
+    tmAvisos->setInterval(60000);
+    connect(tmAvisos, &QTimer::timeout, this, [this] { tmAvisosTimer(); });
+    tmAvisos->start();
+    tmActualiza_Inicio = new QTimer(this);
+    connect(tmActualiza_Inicio, &QTimer::timeout, this, [this] { tmActualiza_InicioTimer(); });
+
+    popZudedavo = new QMenu(this);
+    act_VerLista = popZudedavo->addAction(QString());
+    act_Configuracion = popZudedavo->addAction(QString());
+    act_Refresh = popZudedavo->addAction(QString());
+    act_ActivaAvisos = popZudedavo->addAction(QString());
+    act_Idioma = popZudedavo->addAction(QString());
+    popZudedavo->addSeparator();
+    act_Cerrar = popZudedavo->addAction(QString());
+    popZudedavo->setDefaultAction(act_VerLista);
+    connect(act_VerLista, &QAction::triggered, this, [this] { act_VerListaExecute(); });
+    connect(act_Configuracion, &QAction::triggered, this, [this] { act_ConfiguracionExecute(); });
+    connect(act_Refresh, &QAction::triggered, this, [this] { act_RefreshExecute(); });
+    connect(act_ActivaAvisos, &QAction::triggered, this, [this] { act_ActivaAvisosExecute(); });
+    connect(act_Idioma, &QAction::triggered, this, [this] { act_IdiomaExecute(); });
+    connect(act_Cerrar, &QAction::triggered, this, [this] { act_CerrarExecute(); });
+
+    trayicon = new QSystemTrayIcon(this);
+    trayicon->setIcon(QIcon(RequestAlertImages().value(0)));
+    trayicon->setContextMenu(popZudedavo);
+    connect(trayicon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
+        if (Reason == QSystemTrayIcon::DoubleClick)
+            trayiconDblClick();
+    });
+
+    AlertWindow = new TAdvAlertWindow();
+    AlertWindow->SetAlwaysOnTop(true);
+    AlertWindow->SetPopupSize(QSize(300, 200));
+    AlertWindow->SetMarginSize(4);
+    AlertWindow->SetFade(0, 220, 5, 2);
+    AlertWindow->SetShowScrollers(true);
+    AlertWindow->SetShowDelete(false);
+    AlertWindow->SetShowPopup(true);
+    AlertWindow->SetImages(RequestAlertImages());
+    AlertWindow->SetWindowColors(0xF7F3F3, 0xE6D8D8);
+    AlertWindow->SetCaptionColors(0xBFA7A8, 0x947C7C);
+    AlertWindow->SetBorderColor(0x947C7C);
+    AlertWindow->SetAutoHide(true);
+    popAlertWindow = new QMenu(this);
+    popAlertWindow->addAction(act_VerLista);
+    AlertWindow->SetPopupMenu(popAlertWindow);
+    AlertWindow->AddMessage(TAlertMessage{});  // the start-up item, gone with the first poll
+
+    cdsSolicitud.setProviderName(QStringLiteral("dspViewSolicitudes"));
+    Retranslate();
+}
+
+TfrmZudedavo::~TfrmZudedavo()
+{
+    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
+        delete FBusiness_Solicitudes;
+    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess && FBusiness_SOAP) {
+        FBusiness_SOAP->UnInitialize(false);
+        delete FBusiness_SOAP;
+    }
+    FBusiness_Solicitudes = nullptr;
+    FBusiness_SOAP = nullptr;
+    delete AlertWindow;
+    if (frmZudedavo == this)
+        frmZudedavo = nullptr;
+}
+
+void TfrmZudedavo::BuildUi()
+{
+    setFixedSize(482, 308);
+    auto* Root = new QVBoxLayout(this);
+    Root->setContentsMargins(6, 6, 6, 6);
+    pgMain = new QTabWidget(this);
+    Root->addWidget(pgMain, 1);
+    auto* Buttons = new QHBoxLayout();
+    Buttons->addStretch();
+    btnAceptar = new QPushButton(this);
+    btnCancelar = new QPushButton(this);
+    btnAceptar->setDefault(true);
+    Buttons->addWidget(btnAceptar);
+    Buttons->addWidget(btnCancelar);
+    Root->addLayout(Buttons);
+    connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+
+    // "Configuración general"
+    pageGeneral = new QWidget();
+    auto* G = new QVBoxLayout(pageGeneral);
+    chbIniciaAuto = new QCheckBox(pageGeneral);
+    G->addWidget(chbIniciaAuto);
+    grpAvisos_ = new QGroupBox(pageGeneral);
+    auto* A = new QGridLayout(grpAvisos_);
+    chbSendPopup = new QCheckBox(grpAvisos_);
+    chbSendEmail = new QCheckBox(grpAvisos_);
+    edEmail = new QLineEdit(grpAvisos_);
+    edEmail->setMaxLength(254);
+    A->addWidget(chbSendPopup, 0, 0, 1, 2);
+    A->addWidget(chbSendEmail, 1, 0);
+    A->addWidget(edEmail, 1, 1);
+    G->addWidget(grpAvisos_);
+    auto TimeRow = [&](QSpinBox*& Spin, int Min, int Max, QLabel*& Before, QLabel*& After) {
+        auto* Row = new QHBoxLayout();
+        Before = new QLabel(pageGeneral);
+        Spin = SpinEdit(pageGeneral, Min, Max);
+        After = new QLabel(pageGeneral);
+        After->setWordWrap(true);
+        Row->addWidget(Before);
+        Row->addWidget(Spin);
+        Row->addWidget(After, 1);
+        G->addLayout(Row);
+    };
+    TimeRow(edTiempoOpen, TimeOpenMin, TimeOpenMax, Labels_[0], Labels_[1]);
+    TimeRow(edTiempoReload, TimeReloadMin, TimeReloadMax, Labels_[2], Labels_[3]);
+    G->addStretch();
+    pgMain->addTab(pageGeneral, QString());
+    connect(chbSendPopup, &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnableEmailEdit(chbSendEmail->isChecked()); }); });
+    connect(chbSendEmail, &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnableEmailEdit(chbSendEmail->isChecked()); }); });
+
+    // "Filtro para recibir avisos"
+    pageFiltro = new QWidget();
+    auto* FL = new QVBoxLayout(pageFiltro);
+    grpFiltro_ = new QGroupBox(pageFiltro);
+    auto* F = new QGridLayout(grpFiltro_);
+    F->setVerticalSpacing(3);
+    rbConFiltro = new QRadioButton(grpFiltro_);
+    cbFiltroTIPO = new QComboBox(grpFiltro_);
+    Labels_[4] = new QLabel(grpFiltro_);
+    auto* Head = new QHBoxLayout();
+    Head->addWidget(rbConFiltro);
+    Head->addWidget(cbFiltroTIPO);
+    Head->addWidget(Labels_[4]);
+    Head->addStretch();
+    F->addLayout(Head, 0, 0, 1, 3);
+    for (int Row = 1; Row <= 4; ++Row) {
+        chbFiltro[Row] = new QCheckBox(grpFiltro_);
+        cbFiltro[Row] = new QComboBox(grpFiltro_);
+        edFiltro[Row] = new QLineEdit(grpFiltro_);
+        edFiltro[Row]->setMaxLength(30);
+        F->addWidget(chbFiltro[Row], Row, 0);
+        F->addWidget(cbFiltro[Row], Row, 1);
+        F->addWidget(edFiltro[Row], Row, 2);
+        connect(chbFiltro[Row], &QCheckBox::clicked, this, [this, Row] { GuardedCall([&] { EnableRowRule(Row); }); });
+    }
+    chbFiltro[5] = new QCheckBox(grpFiltro_);
+    rgFiltroPriori = new QGroupBox(grpFiltro_);
+    rgFiltroPriori->setFlat(true);
+    auto* P = new QHBoxLayout(rgFiltroPriori);
+    P->setContentsMargins(0, 0, 0, 0);
+    rbPrioriNormal = new QRadioButton(rgFiltroPriori);
+    rbPrioriUrgente = new QRadioButton(rgFiltroPriori);
+    auto* PrioriGroup = new QButtonGroup(rgFiltroPriori);
+    PrioriGroup->addButton(rbPrioriNormal, 0);
+    PrioriGroup->addButton(rbPrioriUrgente, 1);
+    P->addWidget(rbPrioriNormal);
+    P->addWidget(rbPrioriUrgente);
+    F->addWidget(chbFiltro[5], 5, 0);
+    F->addWidget(rgFiltroPriori, 5, 1, 1, 2);
+    connect(chbFiltro[5], &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnablePriorityRule(); }); });
+    rbSinFiltro = new QRadioButton(grpFiltro_);
+    F->addWidget(rbSinFiltro, 6, 0, 1, 3);
+    auto* Exclusive = new QButtonGroup(grpFiltro_);
+    Exclusive->addButton(rbConFiltro);
+    Exclusive->addButton(rbSinFiltro);
+    connect(rbConFiltro, &QRadioButton::clicked, this, [this] { GuardedCall([&] { EnableFilterRules(rbConFiltro->isChecked()); }); });
+    connect(rbSinFiltro, &QRadioButton::clicked, this, [this] { GuardedCall([&] { EnableFilterRules(!rbSinFiltro->isChecked()); }); });
+    FL->addWidget(grpFiltro_);
+    FL->addStretch();
+    pgMain->addTab(pageFiltro, QString());
+
+    const QRect Screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    if (Screen.isValid())
+        move(Screen.center() - rect().center());
+}
+
+void TfrmZudedavo::Retranslate()
+{
+    setWindowTitle(ZudedavoTitle());
+    btnAceptar->setText(tr("Guardar"));
+    btnCancelar->setText(tr("Cancelar"));
+    pgMain->setTabText(0, tr("Configuración general"));
+    pgMain->setTabText(1, tr("Filtro para recibir avisos"));
+    chbIniciaAuto->setText(tr("Iniciar la aplicación automáticamente al iniciar Windows."));
+    grpAvisos_->setTitle(tr("Recibir avisos"));
+    chbSendPopup->setText(tr("en la barra de tareas"));
+    chbSendEmail->setText(tr("al correo electrónico"));
+    Labels_[0]->setText(tr("Durante"));
+    Labels_[1]->setText(tr("min. mostrar las nuevas solicitudes en la barra de tareas."));
+    Labels_[2]->setText(tr("Cada"));
+    Labels_[3]->setText(tr("min. verificar si hay nuevas solicitudes reportadas."));
+    rbConFiltro->setText(tr("Solo recibir avisos que cumplan con"));
+    Labels_[4]->setText(tr("las reglas seleccionadas:"));
+    chbFiltro[1]->setText(tr("Nombre de usuario"));
+    chbFiltro[2]->setText(tr("Grupo 1"));
+    chbFiltro[3]->setText(tr("Grupo 2"));
+    chbFiltro[4]->setText(tr("Descripción de la solicitud"));
+    chbFiltro[5]->setText(tr("Prioridad de la solicitud"));
+    rbPrioriNormal->setText(tr("Normal"));
+    rbPrioriUrgente->setText(tr("Urgente"));
+    rbSinFiltro->setText(tr("Recibir todos los avisos (sin excepción)"));
+
+    // the lookup lists, from the data module's tables
+    auto Fill = [](QComboBox* Box, const QList<QPair<int, QString>>& Rows) {
+        const int Value = LookupValue(Box);
+        Box->clear();
+        for (const auto& R : Rows)
+            Box->addItem(R.second, R.first);
+        SetLookupValue(Box, Value);
+    };
+    Fill(cbFiltroTIPO, DataZudedavo ? DataZudedavo->MemFiltroTipo : FilterKindNames());
+    for (int Row = 1; Row <= 4; ++Row)
+        Fill(cbFiltro[Row], DataZudedavo ? DataZudedavo->MemFiltroCond : FilterCondNames());
+
+    act_VerLista->setText(tr("Abrir Virozizeraviv id Oderavovira"));
+    QFont Bold = act_VerLista->font();
+    Bold.setBold(true);
+    act_VerLista->setFont(Bold);
+    act_Configuracion->setText(tr("Configurar ..."));
+    act_Refresh->setText(tr("Actualizar ventana de Avisos"));
+    act_ActivaAvisos->setText(!ServiceToggled_ ? tr("Activa servicio de Avisos")
+                              : ServiceTag_    ? tr("Pausar servicio de Avisos")
+                                               : tr("Iniciar servicio de Avisos"));
+    act_Idioma->setText(tr("Cambiar Idioma"));
+    act_Cerrar->setText(tr("Cerrar"));
+    AlertWindow->SetPositionFormat(tr("%d de %d"));
+    AlertWindow->SetHints({tr("Siguiente"), tr("Anterior"), tr("Cerrar"), tr("Eliminar"), tr("Popup")});
+}
+
+void TfrmZudedavo::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(Event);
+}
+
+int TfrmZudedavo::LookupValue(const QComboBox* Box)
+{
+    return Box->currentIndex() < 0 ? -1 : Box->currentData().toInt();
+}
+
+void TfrmZudedavo::SetLookupValue(QComboBox* Box, int Value)
+{
+    Box->setCurrentIndex(Box->findData(Value));
+}
+
+int TfrmZudedavo::PrioriIndex() const
+{
+    return rbPrioriNormal->isChecked() ? 0 : rbPrioriUrgente->isChecked() ? 1 : -1;
+}
+
+void TfrmZudedavo::SetPrioriIndex(int Index)
+{
+    auto* Group = rbPrioriNormal->group();
+    Group->setExclusive(false);
+    rbPrioriNormal->setChecked(Index == 0);
+    rbPrioriUrgente->setChecked(Index == 1);
+    Group->setExclusive(true);
+}
+
+// ---- start, access and schema -------------------------------------------------------------
+
+bool TfrmZudedavo::FormCreate()
+{
+    bool Go = true;
+    GuardedCall([&] {
+        setWindowTitle(ZudedavoTitle());
+        if (!OpenAccess(ParamZudedavo.ArchivoSol)) {
+            Go = false;
+            return;
+        }
+        tmAvisos->setInterval(60000);
+        tmActualiza_Inicio->setInterval(720000);
+        tmActualiza_Inicio->start();
+        UpdateSchema();
+        CheckTimeOpen();
+        CheckTimeReload();
+        ApplyAlertDisplayTime();
+        ApplyPollInterval();
+        ApplyAutostart();
+        FRevisando = false;
+        CheckRequests(true);
+        ToggleService();
+    });
+    return Go;
+}
+
+bool TfrmZudedavo::OpenAccess(const QString& FileName)
+{
+    bool Result = false;
+    const TParamZudedavo& P = ParamZudedavo;
+    if (P.RequestsAccessMode == maDirectAccess) {
+        if (!QFileInfo(FileName).isFile()) {
+            ShowMessageDialog(this, tr("No existe la base de datos: ") + QStringLiteral(" ") + FileName, 0);
+            return false;
+        }
+        FBusiness_Solicitudes = new zudedavo::TDataBusinessSolicitudes(this);
+        Result = FBusiness_Solicitudes->InicializaCN(P.ProveedorOLEDB, FileName);
+    } else if (P.RequestsAccessMode == maSOAPAccess) {
+        FBusiness_SOAP = new zudedavo::TDataBusinessSOAP(this, P.PathAplicacion);
+        Result = FBusiness_SOAP->Initialize();
+        FBusiness_SOAP->SOAPDataConnection.Close();
+        cdsSolicitud.setRemoteServer(&FBusiness_SOAP->SOAPDataConnection);
+    } else {
+        return false;
+    }
+    trayicon->setToolTip(tr("KX - Zedod iz Ozoririzode\r\n%1").arg(P.PathDataBase));
+    return Result;
+}
+
+void TfrmZudedavo::UpdateSchema()
+{
+    HourGlass Cursor;
+    bool Result = true;
+    QString MsgError;
+    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
+        TDataBusinessADOActualizaSOL Updater;
+        Result = Updater.ActualizaEstructuraBD(FBusiness_Solicitudes->CnSolicitud.connectionString(), MsgError);
+    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess) {
+        Result = FBusiness_SOAP->UpdateDB_Structure();
+    }
+    if (!Result)
+        ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") +
+                                    MsgError, 1);
+}
+
+// ---- settings applied ---------------------------------------------------------------------
+
+void TfrmZudedavo::CheckTimeOpen()
+{
+    if (ParamZudedavo.TimeOpen < TimeOpenMin || ParamZudedavo.TimeOpen > TimeOpenMax)
+        ParamZudedavo.TimeOpen = 1;
+}
+
+void TfrmZudedavo::CheckTimeReload()
+{
+    if (ParamZudedavo.TimeReload < TimeReloadMin || ParamZudedavo.TimeReload > TimeReloadMax)
+        ParamZudedavo.TimeReload = 10;
+}
+
+void TfrmZudedavo::ApplyAlertDisplayTime()
+{
+    AlertWindow->SetAutoHide(true);
+    AlertWindow->SetDisplayTime(ParamZudedavo.TimeOpen * AlertMsPerMinute);
+}
+
+void TfrmZudedavo::ApplyPollInterval()
+{
+    tmAvisos->setInterval(ParamZudedavo.TimeReload * 60000);
+}
+
+void TfrmZudedavo::ApplyAutostart()
+{
+    if (ParamZudedavo.StartAuto)
+        WriteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"), QCoreApplication::applicationFilePath());
+    else
+        DeleteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"));
+}
+
+// ---- timers and tray menu -----------------------------------------------------------------
+
+void TfrmZudedavo::tmAvisosTimer()
+{
+    if (!tmAvisos->isActive())
+        return;
+    tmAvisos->stop();
+    GuardedCall([&] { CheckRequests(false); });
+    tmAvisos->start();
+}
+
+void TfrmZudedavo::tmActualiza_InicioTimer()
+{
+    GuardedCall([&] {
+        tmActualiza_Inicio->stop();
+        trayicon->hide();
+        trayicon->show();
+    });
+}
+
+void TfrmZudedavo::act_RefreshExecute()
+{
+    GuardedCall([&] { CheckRequests(true); });
+}
+
+void TfrmZudedavo::act_ActivaAvisosExecute()
+{
+    GuardedCall([&] { ToggleService(); });
+}
+
+bool TfrmZudedavo::ServiceRunning() const { return ServiceTag_ != 0; }
+
+void TfrmZudedavo::ToggleService()
+{
+    ServiceToggled_ = true;
+    if (ServiceTag_ != 0) {
+        ServiceTag_ = 0;
+        act_ActivaAvisos->setText(tr("Iniciar servicio de Avisos"));
+        tmAvisos->stop();
+        TimerWasEnabled = false;
+    } else {
+        ServiceTag_ = 1;
+        act_ActivaAvisos->setText(tr("Pausar servicio de Avisos"));
+        tmAvisos->start();
+        TimerWasEnabled = true;
+    }
+}
+
+void TfrmZudedavo::act_VerListaExecute()
+{
+    GuardedCall([&] {
+        const kx::TMainProductStart Start = kx::ZudedavoStart(ParamZudedavo.PathEXE);
+        ShellOpen(this, Start.File, kx::RequestModeArgument(), Start.WorkingFolder);
+    });
+}
+
+void TfrmZudedavo::trayiconDblClick() { act_VerListaExecute(); }
+
+void TfrmZudedavo::act_IdiomaExecute()
+{
+    GuardedCall([&] {
+        ShowMessageDialog(this,
+                          tr("Para realizar el cambio de idioma de los programas del KX: \r\n\r\n1. Abra el \"Centro de "
+                             "soporte\".\r\n2. Seleccione la pestaña \"Acerca del sistema\".\r\n3. De clic en el botón "
+                             "\"Cambiar idioma\" y seleccione el idioma deseado."),
+                          6);
+    });
+}
+
+void TfrmZudedavo::act_CerrarExecute()
+{
+    GuardedCall([&] {
+        hide();
+        AlertWindow->CloseNow();
+        trayicon->hide();
+        QCoreApplication::quit();
+    });
+}
+
+// ---- configuration window -----------------------------------------------------------------
+
+void TfrmZudedavo::act_ConfiguracionExecute()
+{
+    GuardedCall([&] {
+        TimerWasEnabled = tmAvisos->isActive();
+        tmAvisos->stop();
+        ShowConfiguration();
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void TfrmZudedavo::btnAceptarClick()
+{
+    GuardedCall([&] { SaveConfiguration(); });
+}
+
+void TfrmZudedavo::btnCancelarClick()
+{
+    GuardedCall([&] { CloseConfiguration(); });
+}
+
+void TfrmZudedavo::CloseConfiguration()
+{
+    hide();
+    if (TimerWasEnabled)
+        tmAvisos->start();
+    else
+        tmAvisos->stop();
+}
+
+void TfrmZudedavo::ShowConfiguration()
+{
+    const TParamZudedavo& P = ParamZudedavo;
+    chbIniciaAuto->setChecked(P.StartAuto);
+    chbSendPopup->setChecked(P.SendPopup);
+    chbSendEmail->setChecked(P.SendEmail);
+    edEmail->setText(P.EmailTo);
+    EnableEmailEdit(chbSendEmail->isChecked());
+    edTiempoOpen->setValue(P.TimeOpen);
+    edTiempoReload->setValue(P.TimeReload);
+    rbConFiltro->setChecked(P.FilterActive);
+    rbSinFiltro->setChecked(!P.FilterActive);
+    SetLookupValue(cbFiltroTIPO, P.FilterKind);
+    for (int Row = 1; Row <= 4; ++Row) {
+        chbFiltro[Row]->setChecked(P.ItemActive[Row]);
+        SetLookupValue(cbFiltro[Row], P.ItemCond[Row]);
+        edFiltro[Row]->setText(P.ItemValue[Row]);
+    }
+    chbFiltro[5]->setChecked(P.ItemActive[5]);
+    SetPrioriIndex(P.ItemCond[5]);
+    EnableFilterRules(rbConFiltro->isChecked());
+}
+
+void TfrmZudedavo::EnableEmailEdit(bool Enabled) { edEmail->setEnabled(Enabled); }
+
+void TfrmZudedavo::EnableFilterRules(bool Active)
+{
+    cbFiltroTIPO->setEnabled(Active);
+    for (int Row = 1; Row <= 5; ++Row)
+        chbFiltro[Row]->setEnabled(Active);
+    for (int Row = 1; Row <= 4; ++Row)
+        EnableRowRule(Row);
+    EnablePriorityRule();
+    if (Active && LookupValue(cbFiltroTIPO) < 0)
+        SetLookupValue(cbFiltroTIPO, 1);
+}
+
+void TfrmZudedavo::EnableRowRule(int Row)
+{
+    const bool On = chbFiltro[Row]->isEnabled() && chbFiltro[Row]->isChecked();
+    cbFiltro[Row]->setEnabled(On);
+    edFiltro[Row]->setEnabled(On);
+    if (On && LookupValue(cbFiltro[Row]) < 0)
+        SetLookupValue(cbFiltro[Row], 1);
+}
+
+void TfrmZudedavo::EnablePriorityRule()
+{
+    const bool On = chbFiltro[5]->isEnabled() && chbFiltro[5]->isChecked();
+    rgFiltroPriori->setEnabled(On);
+    if (On && PrioriIndex() < 0)
+        SetPrioriIndex(1);
+}
+
+void TfrmZudedavo::Fail(const QString& Message, QWidget* Page, QWidget* Focus)
+{
+    if (Page)
+        pgMain->setCurrentWidget(Page);
+    if (Focus)
+        Focus->setFocus();
+    ShowMessageDialog(this, Message, 0);
+}
+
+bool TfrmZudedavo::ValidateConfiguration()
+{
+    const QString Email = edEmail->text().trimmed();
+    if (!chbSendPopup->isChecked() && !chbSendEmail->isChecked()) {
+        Fail(tr("Debe seleccionar algún medio por el cual desea recibir los avisos."), pageGeneral, nullptr);
+        return false;
+    }
+    if (chbSendEmail->isChecked()) {
+        if (!ReadSMTPAccount()) {
+            Fail(tr("Está mal, o no ha sido configurado el servidor de correo en esta base de datos de solicitudes.") +
+                     QStringLiteral("\r\n\r\n") +
+                     tr("Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "
+                        "\"Virozizeraviv id Oderavovira\"."),
+                 nullptr, nullptr);
+            return false;
+        }
+        if (Email.isEmpty()) {
+            Fail(tr("Debe teclear el correo electrónico."), pageGeneral, edEmail);
+            return false;
+        }
+        QString Msg;
+        if (!IsValidEmail(Email, Msg)) {
+            Fail(Msg, nullptr, nullptr);
+            return false;
+        }
+    }
+    auto Bounds = [&](QSpinBox* Spin, const QString& Below, const QString& Above) {
+        const int Min = Spin->property("MinValue").toInt(), Max = Spin->property("MaxValue").toInt();
+        if (Spin->value() < Min) {
+            Fail(Below.arg(Min), pageGeneral, Spin);
+            return false;
+        }
+        if (Spin->value() > Max) {
+            Fail(Above.arg(Max), pageGeneral, Spin);
+            return false;
+        }
+        return true;
+    };
+    if (!Bounds(edTiempoOpen,
+                tr("El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser menor a %1 minutos."),
+                tr("El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser mayor a %1 minutos.")))
+        return false;
+    if (!Bounds(edTiempoReload,
+                tr("El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser menor a %1 minutos."),
+                tr("El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser mayor a %1 minutos.")))
+        return false;
+    if (!rbConFiltro->isChecked())
+        return true;
+    if (LookupValue(cbFiltroTIPO) < 0) {
+        Fail(tr("Debe seleccionar como desea que se cumplan las reglas seleccionadas."), pageFiltro, cbFiltroTIPO);
+        return false;
+    }
+    const QString NoCond[5] = {
+        {},
+        tr("Debe seleccionar el tipo de condición que aplicará al nombre del usuario."),
+        tr("Debe seleccionar el tipo de condición que aplicará al Grupo 1."),
+        tr("Debe seleccionar el tipo de condición que aplicará al \"Grupo 2\"..."),
+        tr("Debe seleccionar el tipo de condición que aplicará a la descripción de la solicitud."),
+    };
+    const QString NoText[5] = {
+        {},
+        tr("Debe teclear el texto que se usará para filtrar el nombre del usuario."),
+        tr("Debe teclear el texto que se usará para filtrar el Grupo 1."),
+        tr("Debe teclear el texto que se usará para filtrar el \"Grupo 2\"..."),
+        tr("Debe teclear el texto que se usará para filtrar la descripción de la solicitud."),
+    };
+    for (int Row = 1; Row <= 4; ++Row) {
+        if (!chbFiltro[Row]->isChecked())
+            continue;
+        if (LookupValue(cbFiltro[Row]) < 0) {
+            Fail(NoCond[Row], pageFiltro, cbFiltro[Row]);
+            return false;
+        }
+        const QString Text = edFiltro[Row]->text().trimmed();
+        if (Text.isEmpty()) {
+            Fail(NoText[Row], pageFiltro, edFiltro[Row]);
+            return false;
+        }
+        QString Msg;
+        if (!IsLettersAndDigits(Text, Msg)) {
+            Fail(Msg, pageFiltro, edFiltro[Row]);
+            return false;
+        }
+    }
+    if (chbFiltro[5]->isChecked() && PrioriIndex() < 0) {
+        Fail(tr("Debe seleccionar el tipo de prioridad."), pageFiltro, rgFiltroPriori);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmZudedavo::SaveConfiguration()
+{
+    if (!ValidateConfiguration())
+        return false;
+    TParamZudedavo& P = ParamZudedavo;
+    P.StartAuto = chbIniciaAuto->isChecked();
+    P.SendPopup = chbSendPopup->isChecked();
+    P.SendEmail = chbSendEmail->isChecked();
+    P.EmailTo = edEmail->text().trimmed();
+    P.TimeOpen = edTiempoOpen->value();
+    P.TimeReload = edTiempoReload->value();
+    P.FilterActive = rbConFiltro->isChecked();
+    P.FilterKind = LookupValue(cbFiltroTIPO);
+    for (int Row = 1; Row <= 4; ++Row) {
+        P.ItemActive[Row] = chbFiltro[Row]->isChecked();
+        P.ItemCond[Row] = LookupValue(cbFiltro[Row]);
+        P.ItemValue[Row] = edFiltro[Row]->text();
+    }
+    P.ItemActive[5] = chbFiltro[5]->isChecked();
+    P.ItemCond[5] = PrioriIndex();
+    BuildFilterSQL();
+    DataZudedavo->SaveConfig();
+    CheckRequests(true);
+    ApplyAlertDisplayTime();
+    ApplyPollInterval();
+    ApplyAutostart();
+    CloseConfiguration();
+    return true;
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+void TfrmZudedavo::CopyIntoSolicitudes(const ado::DataSet& Source)
+{
+    if (!Source.active() || Source.fieldCount() == 0)
+        return;
+    tbSolicitud.setResult(ado::ResultSet{Source.fields(), Source.rows()});
+    SolicitudIndex_.clear();
+    SolicitudIndex_.reserve(tbSolicitud.recordCount());
+    const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
+    const QVector<ado::Row>& Rows = tbSolicitud.rows();
+    for (int i = 0; i < Rows.size(); ++i)
+        SolicitudIndex_.insert(Rows[i].value(Id).toLongLong(), i);
+}
+
+bool TfrmZudedavo::QueryRequests()
+{
+    bool Result = false;
+    tbSolicitud.close();
+    SolicitudIndex_.clear();
+    QString Where = QStringLiteral("WHERE (Request_Status.Id_Status = %1 or Request_Status.Id_Status = %2) ").arg(1).arg(8);
+    if (ParamZudedavo.FilterActive && !ParamZudedavo.FilterSQL.isEmpty())
+        Where = QStringLiteral(" %1 AND (%2) ").arg(Where, ParamZudedavo.FilterSQL);
+    const QString Order = QStringLiteral("ORDER BY Request.Id_Request");
+    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
+        try {
+            if (FBusiness_Solicitudes->SelectSolicitudes(dsSolicitud, Where, Order)) {
+                CopyIntoSolicitudes(dsSolicitud);
+                Result = true;
+            }
+        } catch (...) {
+            FBusiness_Solicitudes->CloseDataSet(&dsSolicitud);
+            throw;
+        }
+        FBusiness_Solicitudes->CloseDataSet(&dsSolicitud);
+    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess) {
+        try {
+            if (FBusiness_SOAP->SelectSolicitudes(cdsSolicitud, Where, Order)) {
+                CopyIntoSolicitudes(cdsSolicitud);
+                Result = true;
+            }
+        } catch (...) {
+            FBusiness_SOAP->CloseClientDataSet(cdsSolicitud);
+            throw;
+        }
+        FBusiness_SOAP->CloseClientDataSet(cdsSolicitud);
+    }
+    return Result;
+}
+
+bool TfrmZudedavo::ReadSMTPAccount()
+{
+    if (ParamZudedavo.RequestsAccessMode == maDirectAccess && FBusiness_Solicitudes)
+        return FBusiness_Solicitudes->GetSMTPAccount(1, Account_);
+    if (ParamZudedavo.RequestsAccessMode == maSOAPAccess && FBusiness_SOAP)
+        return FBusiness_SOAP->GetSMTPAccount(1, Account_);
+    return false;
+}
+
+// ---- the poll -----------------------------------------------------------------------------
+
+void TfrmZudedavo::CheckRequests(bool ClearFirst)
+{
+    if (FRevisando)
+        return;
+    QStringList NewIds;
+    FRevisando = true;
+    BusyGuard Guard{FRevisando};
+    if (!trayicon->isVisible())
+        trayicon->show();
+    if (ClearFirst)
+        ClearAlerts();
+    if (!QueryRequests()) {
+        ClearAlerts();
+        return;
+    }
+    if (!AlertsChanged())
+        return;
+    CollectNewIds(NewIds);
+    if (ParamZudedavo.SendPopup) {
+        BuildAlerts();
+        ShowAlerts();
+    }
+    if (!NewIds.isEmpty() && ParamZudedavo.SendEmail)
+        MailNewRequests(NewIds);
+}
+
+bool TfrmZudedavo::AlertsChanged()
+{
+    const int N = AlertWindow->MessageCount();
+    if (tbSolicitud.recordCount() != N)
+        return true;
+    const int StatusField = tbSolicitud.fieldIndex(QStringLiteral("Id_Status"));
+    const int UrgentField = tbSolicitud.fieldIndex(QStringLiteral("Urgent"));
+    const QVector<ado::Row>& Rows = tbSolicitud.rows();
+    for (int i = 0; i < N; ++i) {
+        const TAlertMessage& Item = AlertWindow->Message(i);
+        const auto Found = SolicitudIndex_.constFind(Item.Tag);
+        // a shown request gone while another came (same count): the list changed
+        if (Found == SolicitudIndex_.constEnd())
+            return true;
+        const ado::Row& Row = Rows[*Found];
+        const bool Reminder = Row.value(StatusField).toInt() == 8;
+        const bool Urgent = Row.value(UrgentField).toBool();
+        const bool Differs = (Item.ImageIndex == 0 && Reminder) || (Item.ImageIndex == 1 && !Reminder) ||
+                             (Item.Color == AlertColorNormal && Urgent) || (Item.Color == AlertColorUrgent && !Urgent);
+        if (Differs)
+            return AlertWindow->isVisible();
+    }
+    return false;
+}
+
+void TfrmZudedavo::CollectNewIds(QStringList& List)
+{
+    DataZudedavo->LoadSent();
+    try {
+        const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
+        for (const ado::Row& Row : tbSolicitud.rows()) {
+            const qint64 IdRequest = Row.value(Id).toLongLong();
+            if (DataZudedavo->MarkSent(IdRequest))
+                List.append(QString::number(IdRequest));
+        }
+    } catch (...) {
+        DataZudedavo->SaveSent();
+        throw;
+    }
+    DataZudedavo->SaveSent();
+}
+
+void TfrmZudedavo::BuildAlerts()
+{
+    ClearAlerts();
+    const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
+    const int Status = tbSolicitud.fieldIndex(QStringLiteral("Id_Status"));
+    const int User = tbSolicitud.fieldIndex(QStringLiteral("User_Name"));
+    const int Date = tbSolicitud.fieldIndex(QStringLiteral("Status_dt"));
+    const int Desc = tbSolicitud.fieldIndex(QStringLiteral("Status_desc"));
+    const int Description = tbSolicitud.fieldIndex(QStringLiteral("Description"));
+    const int Urgent = tbSolicitud.fieldIndex(QStringLiteral("Urgent"));
+    for (const ado::Row& Row : tbSolicitud.rows())
+        SetAlertItem(Row.value(Id).toLongLong(), Row.value(Status).toInt(), Row.value(User).toString(),
+                     AlertDateText(Row.value(Date).toDateTime()), Row.value(Desc).toString(),
+                     Row.value(Description).toString(), Row.value(Urgent).toBool());
+}
+
+void TfrmZudedavo::SetAlertItem(qint64 IdRequest, int IdStatus, const QString& UserName, const QString& StatusDate,
+                                const QString& StatusDesc, const QString& Description, bool Urgent)
+{
+    const QString Id = QString::number(IdRequest);
+    TAlertMessage Item;
+    Item.Text = {
+        QStringLiteral("<b>") + tr("KX - Solicitudes sin leer") + QStringLiteral("</b><hr><br>"),
+        Urgent ? tr("Solicitud:   ") + Id + QStringLiteral(" <b>") + tr("              ¡URGENTE!") + QStringLiteral("</b><br>")
+               : tr("Solicitud:   ") + Id + QStringLiteral("<br>"),
+        tr("Fecha:       ") + AlertHtmlEscape(StatusDate) + QStringLiteral("<br>"),
+        tr("Estado:      ") + AlertHtmlEscape(StatusDesc) + QStringLiteral("<br>"),
+        tr("Solicitante: ") + AlertHtmlEscape(UserName) + QStringLiteral("<br>"),
+        QStringLiteral("<br>") + AlertHtmlEscape(Description),
+    };
+    Item.Tag = IdRequest;
+    Item.ImageIndex = IdStatus == 8 ? 1 : 0;
+    Item.Color = Urgent ? AlertColorUrgent : AlertColorNormal;
+    Item.ColorTo = 0xFFFFFF;
+    AlertWindow->AddMessage(Item);
+}
+
+void TfrmZudedavo::ShowAlerts()
+{
+    AlertWindow->Show();
+    if (AlertWindow->isVisible()) {
+        AlertWindow->First();
+        AlertWindow->update();
+    }
+}
+
+void TfrmZudedavo::ClearAlerts()
+{
+    AlertWindow->CloseNow();
+    AlertWindow->ClearMessages();
+}
+
+// ---- mail ---------------------------------------------------------------------------------
+
+bool TfrmZudedavo::MailNewRequests(const QStringList& NewIds)
+{
+    bool Result = false;
+    if (!ReadSMTPAccount())
+        return false;
+    QString Msg;
+    if (!IsValidEmail(ParamZudedavo.EmailTo, Msg))
+        return false;
+    const TSMTPAccount& A = Account_;
+    const int DescField = tbSolicitud.fieldIndex(QStringLiteral("Description"));
+    const int CommentsField = tbSolicitud.fieldIndex(QStringLiteral("Comments"));
+    QStringList Body;
+    for (const QString& Entry : NewIds) {
+        const qint64 Id = Entry.toLongLong();
+        const auto Found = SolicitudIndex_.constFind(Id);
+        if (Found == SolicitudIndex_.constEnd())
+            continue;
+        const ado::Row& Row = tbSolicitud.rows()[*Found];
+        const QString Description = Row.value(DescField).toString();
+        Body = {tr("Descripción: ") + Description, QString(), tr("Comentarios: "), Row.value(CommentsField).toString()};
+        const QString Subject = tr("Solicitud KX %1: ").arg(Id) + Description;
+        QString ErrorText;
+        Result = SendMail(false, ParamZudedavo.PathEXE, A.Servidor, A.Usuario, A.Pwd, A.Puerto, A.TLS_Type, A.AutType,
+                          A.Usuario, ParamZudedavo.EmailTo, QString(), QString(), Subject, 2, A.SSL_Method,
+                          A.SSL_VerDepht, A.SSL_CertFile, A.SSL_KeyFile, A.SSL_RootFile, A.SSL_VerMode1,
+                          A.SSL_VerMode2, A.SSL_VerMode3, Body, ErrorText);
+        if (!Result)
+            break;
+    }
+    return Result;
+}

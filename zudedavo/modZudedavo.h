@@ -1,0 +1,175 @@
+// Zudedavo's main window: hidden behind the tray icon, shown only as the configuration window
+// (two pages). It opens the request database, runs the poll on its timer, fills the alert
+// window and mails each new request once.
+#pragma once
+
+#include "Ado.h"
+#include "ClientDataSet.h"
+#include "TSMTPAccount.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class TAdvAlertWindow;
+
+namespace zudedavo {
+class TDataBusinessSolicitudes;
+class TDataBusinessSOAP;
+}  // namespace zudedavo
+
+// Colours of the alert items ($BBGGRR).
+constexpr quint32 AlertColorNormal = 0xA8FFFF;
+constexpr quint32 AlertColorUrgent = 0x6CCFFF;
+
+class TfrmZudedavo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmZudedavo(QWidget* Parent = nullptr);
+    ~TfrmZudedavo() override;  // FormDestroy
+
+    // The start sequence. False when the program is to end at once (no database access).
+    bool FormCreate();
+
+    // Handlers of the tray menu, the timers and the buttons (guarded: nothing escapes).
+    void tmAvisosTimer();
+    void tmActualiza_InicioTimer();
+    void act_VerListaExecute();
+    void act_ConfiguracionExecute();
+    void act_RefreshExecute();
+    void act_ActivaAvisosExecute();
+    void act_IdiomaExecute();
+    void act_CerrarExecute();
+    void trayiconDblClick();
+    void btnAceptarClick();
+    void btnCancelarClick();
+
+    // The poll and its parts.
+    void CheckRequests(bool ClearFirst);
+    bool QueryRequests();
+    bool AlertsChanged();
+    void CollectNewIds(QStringList& List);
+    void BuildAlerts();
+    void ClearAlerts();
+    void ShowAlerts();
+    bool MailNewRequests(const QStringList& NewIds);
+    bool ReadSMTPAccount();
+
+    // Settings applied to the timers, the alert window and autostart.
+    static void CheckTimeOpen();
+    static void CheckTimeReload();
+    void ApplyAlertDisplayTime();
+    void ApplyPollInterval();
+    static void ApplyAutostart();
+
+    // The configuration window.
+    void ShowConfiguration();
+    bool SaveConfiguration();
+    void CloseConfiguration();
+    void ToggleService();
+    void EnableEmailEdit(bool Enabled);
+    void EnableFilterRules(bool Active);
+
+    bool ServiceRunning() const;
+    bool Revisando() const { return FRevisando; }
+    const TSMTPAccount& Account() const { return Account_; }
+    // The last request list: one row per request, ascending Id_Request.
+    const ado::DataSet& Solicitudes() const { return tbSolicitud; }
+
+    // Components.
+    QSystemTrayIcon* trayicon = nullptr;
+    QMenu* popZudedavo = nullptr;
+    QAction* act_VerLista = nullptr;
+    QAction* act_Configuracion = nullptr;
+    QAction* act_Refresh = nullptr;
+    QAction* act_ActivaAvisos = nullptr;
+    QAction* act_Idioma = nullptr;
+    QAction* act_Cerrar = nullptr;
+    QTimer* tmAvisos = nullptr;
+    QTimer* tmActualiza_Inicio = nullptr;
+    TAdvAlertWindow* AlertWindow = nullptr;
+    QMenu* popAlertWindow = nullptr;
+
+    QTabWidget* pgMain = nullptr;
+    QWidget* pageGeneral = nullptr;
+    QWidget* pageFiltro = nullptr;
+    QPushButton* btnAceptar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QCheckBox* chbIniciaAuto = nullptr;
+    QCheckBox* chbSendPopup = nullptr;
+    QCheckBox* chbSendEmail = nullptr;
+    QLineEdit* edEmail = nullptr;
+    QSpinBox* edTiempoOpen = nullptr;
+    QSpinBox* edTiempoReload = nullptr;
+    QRadioButton* rbConFiltro = nullptr;
+    QRadioButton* rbSinFiltro = nullptr;
+    QComboBox* cbFiltroTIPO = nullptr;
+    // Rows 1 to 4: user name, group 1, group 2, description (index 0 unused).
+    QCheckBox* chbFiltro[6] = {};
+    QComboBox* cbFiltro[5] = {};
+    QLineEdit* edFiltro[5] = {};
+    QGroupBox* rgFiltroPriori = nullptr;
+    QRadioButton* rbPrioriNormal = nullptr;
+    QRadioButton* rbPrioriUrgente = nullptr;
+
+    // Index of the chosen item of rgFiltroPriori: 0 Normal, 1 Urgente, -1 none.
+    int PrioriIndex() const;
+    void SetPrioriIndex(int Index);
+    // Value (ID) of a lookup list; -1 without a selection.
+    static int LookupValue(const QComboBox* Box);
+    static void SetLookupValue(QComboBox* Box, int Value);
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    bool OpenAccess(const QString& FileName);
+    void UpdateSchema();
+    bool ValidateConfiguration();
+    void EnableRowRule(int Row);
+    void EnablePriorityRule();
+    void SetAlertItem(qint64 IdRequest, int IdStatus, const QString& UserName, const QString& StatusDate,
+                      const QString& StatusDesc, const QString& Description, bool Urgent);
+    void CopyIntoSolicitudes(const ado::DataSet& Source);
+    void BuildUi();
+    void Retranslate();
+    void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
+
+    zudedavo::TDataBusinessSolicitudes* FBusiness_Solicitudes = nullptr;
+    zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
+    bool FRevisando = false;
+    bool TimerWasEnabled = false;
+    int ServiceTag_ = 0;  // 1 running, 0 paused
+    bool ServiceToggled_ = false;
+
+    ado::DataSet tbSolicitud;
+    QHash<qint64, int> SolicitudIndex_;  // Id_Request -> row of tbSolicitud
+    ado::DataSet dsSolicitud;
+    ado::ClientDataSet cdsSolicitud;
+    TSMTPAccount Account_;
+
+    QLabel* Labels_[12] = {};
+    QGroupBox* grpAvisos_ = nullptr;
+    QGroupBox* grpFiltro_ = nullptr;
+};
+
+extern TfrmZudedavo* frmZudedavo;
+
+// The text of a request's date-time in an alert: short date and long time, the time left out
+// at midnight.
+QString AlertDateText(const QDateTime& When);

@@ -1,0 +1,196 @@
+// The poll: what is recorded, shown and mailed on the first poll, after a restart and as the
+// list changes; direct and through the stand-in service.
+#include "WindowFixture.h"
+
+using namespace zudtest;
+
+namespace {
+
+const auto* const Env = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
+class PollTest : public WindowFixture, public ::testing::WithParamInterface<TRequestsAccessMode> {
+protected:
+    TRequestsAccessMode Mode() const override { return GetParam(); }
+};
+
+TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Luz fundida", 1, false, "Oficina 3");
+    Data->Request(30, 12, "Fuga de agua", 8, true, QString::fromUtf8("Baño 2"));
+    Data->Request(20, 11, "Ya leída", 2);
+    Settings(true, true);
+    ASSERT_TRUE(Start()) << Presenter.Count();
+    EXPECT_EQ(Presenter.Count(), 0) << Presenter.Last().Content.toStdString();
+
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 30})) << "the start-up item is gone";
+    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_EQ(Recorded(), (QList<qint64>{10, 30}));
+    const auto Mails = Smtp.waitForMessages(2);
+    ASSERT_EQ(Mails.size(), 2);
+    EXPECT_EQ(Mails[0].subject(), "Solicitud KX 10: Luz fundida");
+    EXPECT_EQ(Mails[0].body(), QString::fromUtf8("Descripción: Luz fundida\r\n\r\nComentarios: \r\nOficina 3"));
+    EXPECT_EQ(Mails[0].to, QStringList{"jefe@example.com"});
+    EXPECT_EQ(Mails[0].from, "avisos@example.com");
+    EXPECT_EQ(Mails[1].subject(), "Solicitud KX 30: Fuga de agua");
+
+    const TAlertMessage& Urgent = Window->AlertWindow->Message(1);
+    EXPECT_EQ(Urgent.ImageIndex, 1);
+    EXPECT_EQ(Urgent.Color, AlertColorUrgent);
+    EXPECT_EQ(Urgent.ColorTo, 0xFFFFFFu);
+    ASSERT_EQ(Urgent.Text.size(), 6);
+    EXPECT_EQ(Urgent.Text[0], "<b>KX - Solicitudes sin leer</b><hr><br>");
+    EXPECT_EQ(Urgent.Text[1], QString::fromUtf8("Solicitud:   30 <b>              ¡URGENTE!</b><br>"));
+    EXPECT_EQ(Urgent.Text[2], "Fecha:       " + AlertDateText(QDateTime(QDate(2026, 12, 24), QTime(9, 30))) + "<br>");
+    EXPECT_EQ(Urgent.Text[3], "Estado:      RECORDATORIO<br>");
+    EXPECT_EQ(Urgent.Text[4], "Solicitante: Luis<br>");
+    EXPECT_EQ(Urgent.Text[5], "<br>Fuga de agua");
+    const TAlertMessage& Normal = Window->AlertWindow->Message(0);
+    EXPECT_EQ(Normal.Text[1], "Solicitud:   10<br>");
+    EXPECT_EQ(Normal.Color, AlertColorNormal);
+    EXPECT_EQ(Normal.ImageIndex, 0);
+
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 30}));
+    EXPECT_EQ(Subjects(0).size(), 2) << "recorded requests are not mailed again";
+}
+
+TEST_P(PollTest, ChangesOfTheList)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Uno");
+    Data->Request(20, 12, "Dos");
+    Settings(true, true);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Subjects(2).size(), 2);
+
+    // nothing new: nothing recorded, shown again or mailed
+    Window->AlertWindow->CloseNow();
+    Tick();
+    EXPECT_FALSE(Window->AlertWindow->isVisible());
+
+    // a new request: only it is mailed; the window is rebuilt and shown
+    Data->Request(30, 11, "Tres");
+    Tick();
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 20, 30}));
+    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_EQ(Subjects(3).last(), "Solicitud KX 30: Tres");
+
+    // one leaves: rebuilt without it, nothing mailed
+    Data->SetStatus(20, 2);
+    Tick();
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 30}));
+
+    // a swap: the count stays, one shown request left and another came
+    Data->SetStatus(10, 7);
+    Data->Request(40, 12, "Cuatro");
+    Window->AlertWindow->CloseNow();
+    Tick();
+    EXPECT_EQ(Shown(), (QList<qint64>{30, 40}));
+    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30, 40}));
+    const QStringList S = Subjects(4);
+    ASSERT_EQ(S.size(), 4);
+    EXPECT_EQ(S.last(), "Solicitud KX 40: Cuatro");
+
+    // reported to reminder while hidden: no change
+    Window->AlertWindow->CloseNow();
+    Data->SetStatus(30, 8);
+    Tick();
+    EXPECT_EQ(Window->AlertWindow->Message(0).ImageIndex, 0);
+    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    // while shown: rebuilt with the reminder picture, nothing mailed
+    Window->ShowAlerts();
+    Tick();
+    EXPECT_EQ(Window->AlertWindow->Message(0).ImageIndex, 1);
+    Data->SetUrgent(40, true);
+    Tick();
+    EXPECT_EQ(Window->AlertWindow->Message(1).Color, AlertColorUrgent);
+    EXPECT_EQ(Subjects(0).size(), 4);
+
+    // nothing left: the window is hidden and emptied
+    Data->SetStatus(30, 2);
+    Data->SetStatus(40, 2);
+    Tick();
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_FALSE(Window->AlertWindow->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PollTest, ::testing::Values(maDirectAccess, maSOAPAccess),
+                         [](const auto& info) { return std::string(info.param == maDirectAccess ? "Direct" : "Soap"); });
+
+class MailingTest : public WindowFixture {};
+
+TEST_F(MailingTest, AlertsOffStillRecordsAndMails)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Uno");
+    Settings(false, true);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    EXPECT_EQ(Subjects(1), QStringList{"Solicitud KX 10: Uno"});
+    Data->Request(20, 11, "Dos");
+    Tick();
+    EXPECT_EQ(Subjects(2).last(), "Solicitud KX 20: Dos");
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(MailingTest, BothOffStillRecordsSoLaterMailIsOnlyForNewRequests)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Uno");
+    Settings(false, false);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Recorded(), QList<qint64>{10});
+    ParamZudedavo.SendEmail = true;
+    Data->Request(20, 11, "Dos");
+    Tick();
+    EXPECT_EQ(Subjects(1), QStringList{"Solicitud KX 20: Dos"});
+}
+
+TEST_F(MailingTest, StopsAtTheFirstFailedSendAndKeepsEveryIdRecorded)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Uno");
+    Data->Request(20, 11, "Dos\r\nBcc: otro@example.com");  // the library refuses such a subject
+    Data->Request(30, 11, "Tres");
+    Settings(false, true);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Subjects(1), QStringList{"Solicitud KX 10: Uno"});
+    EXPECT_EQ(Subjects(0).size(), 1) << "the third is not attempted";
+    EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30}));
+    EXPECT_EQ(Presenter.Count(), 0) << "mailing failures are not shown";
+}
+
+TEST_F(MailingTest, NothingIsSentWithoutAccountAddressOrLibrary)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Uno");
+    Settings(false, true, "no-es-correo");
+    ASSERT_TRUE(Start());
+    Data->Request(20, 11, "Dos");
+    Data->Cn.execute("UPDATE kxsmtp SET Puerto = 0");
+    ParamZudedavo.EmailTo = "jefe@example.com";
+    Tick();
+    Data->Smtp("127.0.0.1", Smtp.port(), "avisos@example.com", "pw", 0, 2);
+    QFile::remove(Dir.filePath("KXmail.dll"));
+    Data->Request(30, 11, "Tres");
+    Tick();
+    EXPECT_EQ(Subjects(0).size(), 0);
+    EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30}));
+    EXPECT_EQ(Presenter.Count(), 0);
+}
+
+TEST_F(MailingTest, LongDescriptionCutsTheSubjectAt255)
+{
+    StartSmtp();
+    Data->Request(57, 11, QString(300, 'x'));
+    Settings(false, true);
+    ASSERT_TRUE(Start());
+    const QStringList S = Subjects(1);
+    ASSERT_EQ(S.size(), 1);
+    EXPECT_EQ(S[0], "Solicitud KX 57: " + QString(255 - 17, 'x'));
+}
+
+}  // namespace
