@@ -159,6 +159,9 @@ TfrmZudedavo::~TfrmZudedavo()
 void TfrmZudedavo::BuildUi()
 {
     setFixedSize(482, 308);
+    QFont Small = font();
+    Small.setPointSize(8);
+    setFont(Small);
     auto* Root = new QVBoxLayout(this);
     Root->setContentsMargins(6, 6, 6, 6);
     pgMain = new QTabWidget(this);
@@ -217,16 +220,18 @@ void TfrmZudedavo::BuildUi()
     cbFiltroTIPO = new QComboBox(grpFiltro_);
     Labels_[4] = new QLabel(grpFiltro_);
     auto* Head = new QHBoxLayout();
+    Labels_[4]->setWordWrap(true);
+    cbFiltroTIPO->setFixedWidth(100);
     Head->addWidget(rbConFiltro);
     Head->addWidget(cbFiltroTIPO);
-    Head->addWidget(Labels_[4]);
-    Head->addStretch();
+    Head->addWidget(Labels_[4], 1);
     F->addLayout(Head, 0, 0, 1, 3);
     for (int Row = 1; Row <= 4; ++Row) {
         chbFiltro[Row] = new QCheckBox(grpFiltro_);
         cbFiltro[Row] = new QComboBox(grpFiltro_);
         edFiltro[Row] = new QLineEdit(grpFiltro_);
         edFiltro[Row]->setMaxLength(30);
+        cbFiltro[Row]->setFixedWidth(110);
         F->addWidget(chbFiltro[Row], Row, 0);
         F->addWidget(cbFiltro[Row], Row, 1);
         F->addWidget(edFiltro[Row], Row, 2);

@@ -1,0 +1,297 @@
+// The start sequence, the configuration window (checks, save, cancel), the tray menu's actions
+// and the timers, offscreen.
+#include "DesktopTesting.h"
+#include "KX9Starts.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+
+using namespace zudtest;
+
+namespace {
+
+const auto* const Env = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
+class WindowTest : public WindowFixture {
+protected:
+    QJsonObject Record() const
+    {
+        return QJsonDocument::fromJson(ReadFile(ParamZudedavo.GrtFile)).object().value("Record").toObject();
+    }
+    // Opens the configuration window as the tray menu does.
+    void Configure()
+    {
+        Window->act_Configuracion->trigger();
+        ASSERT_TRUE(Window->isVisible());
+    }
+    QString LastMessage() const { return Presenter.Count() ? Presenter.Last().Content : QString(); }
+};
+
+TEST_F(WindowTest, MissingDatabaseEndsTheStartWithTheWarning)
+{
+    ParamZudedavo.ArchivoSol = Dir.filePath("nada/Requests.mdb");
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 0);
+    EXPECT_EQ(LastMessage(), "No existe la base de datos:  " + Dir.filePath("nada/Requests.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(ParamZudedavo.CdsFile)) << "no poll ran";
+}
+
+TEST_F(WindowTest, StartAppliesCorrectedTimesAndRunsTheService)
+{
+    struct Case {
+        int open, reload, displayMs, intervalMs;
+    };
+    const Case cases[] = {{0, 3, 55000, 600000}, {9, 200, 55000, 600000}, {5, 180, 275000, 10800000}, {1, 5, 55000, 300000}};
+    for (const Case& c : cases) {
+        DataModule = std::make_unique<TDataZudedavo>();
+        ParamZudedavo.TimeOpen = c.open;
+        ParamZudedavo.TimeReload = c.reload;
+        DataModule->SaveConfig();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Window->AlertWindow->DisplayTime(), c.displayMs) << c.open;
+        EXPECT_EQ(Window->tmAvisos->interval(), c.intervalMs) << c.reload;
+        EXPECT_TRUE(Window->tmAvisos->isActive());
+        EXPECT_TRUE(Window->ServiceRunning());
+        EXPECT_EQ(Window->act_ActivaAvisos->text(), "Pausar servicio de Avisos");
+        EXPECT_EQ(Window->tmActualiza_Inicio->interval(), 720000);
+        EXPECT_TRUE(Window->tmActualiza_Inicio->isActive());
+        EXPECT_EQ(Window->trayicon->toolTip(), "KX - Zedod iz Ozoririzode\r\n" + ParamZudedavo.PathDataBase);
+        EXPECT_FALSE(Window->isVisible());
+    }
+    Configure();
+    EXPECT_EQ(Window->edTiempoOpen->value(), 1);
+    EXPECT_EQ(Window->edTiempoReload->value(), 5);
+
+    // the refresh of the icon fires once
+    QMetaObject::invokeMethod(Window->tmActualiza_Inicio, "timeout");
+    EXPECT_FALSE(Window->tmActualiza_Inicio->isActive());
+}
+
+TEST_F(WindowTest, PauseAndResumeAlsoThroughTheConfigurationWindow)
+{
+    ASSERT_TRUE(Start());
+    Window->act_ActivaAvisos->trigger();
+    EXPECT_EQ(Window->act_ActivaAvisos->text(), "Iniciar servicio de Avisos");
+    EXPECT_FALSE(Window->tmAvisos->isActive());
+    Configure();
+    Window->btnCancelar->click();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Window->tmAvisos->isActive()) << "a pause stays through the window";
+
+    Window->act_ActivaAvisos->trigger();
+    EXPECT_EQ(Window->act_ActivaAvisos->text(), "Pausar servicio de Avisos");
+    Configure();
+    EXPECT_FALSE(Window->tmAvisos->isActive()) << "no timed poll while the window is open";
+    Window->btnCancelar->click();
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+
+    // a tick runs the poll with the timer off, then switches it back on
+    Data->Request(10, 11, "Uno");
+    QMetaObject::invokeMethod(Window->tmAvisos, "timeout");
+    EXPECT_EQ(Shown(), QList<qint64>{10});
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_FALSE(Window->Revisando());
+}
+
+TEST_F(WindowTest, ValidationMessagesPagesAndFocus)
+{
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* what;
+        std::function<void(TfrmZudedavo&)> set;
+        QString message;
+        int page;  // -1: not changed
+    };
+    const QString ServerMsg = QString::fromUtf8(
+        "Está mal, o no ha sido configurado el servidor de correo en esta base de datos de solicitudes.\r\n\r\n"
+        "Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "
+        "\"Virozizeraviv id Oderavovira\".");
+    auto Rule = [](int row, int cond, const char* text) {
+        return [=](TfrmZudedavo& W) {
+            W.rbConFiltro->click();
+            W.chbFiltro[row]->click();
+            TfrmZudedavo::SetLookupValue(W.cbFiltro[row], cond);
+            W.edFiltro[row]->setText(QString::fromUtf8(text));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no way to be told", [](TfrmZudedavo& W) { W.chbSendPopup->setChecked(false); },
+         QString::fromUtf8("Debe seleccionar algún medio por el cual desea recibir los avisos."), 0},
+        {"mail without an account", [](TfrmZudedavo& W) { W.chbSendEmail->setChecked(true); W.edEmail->setText("a@b.cd"); },
+         ServerMsg, -1},
+        {"open below", [](TfrmZudedavo& W) { W.edTiempoOpen->setValue(0); },
+         "El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser menor a 1 minutos.", 0},
+        {"open above", [](TfrmZudedavo& W) { W.edTiempoOpen->setValue(6); },
+         "El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser mayor a 5 minutos.", 0},
+        {"reload 4", [](TfrmZudedavo& W) { W.edTiempoReload->setValue(4); },
+         "El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser menor a 5 minutos.", 0},
+        {"reload 181", [](TfrmZudedavo& W) { W.edTiempoReload->setValue(181); },
+         "El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser mayor a 180 minutos.", 0},
+        {"no user name text", Rule(1, 1, "   "),
+         QString::fromUtf8("Debe teclear el texto que se usará para filtrar el nombre del usuario."), 1},
+        {"apostrophe", Rule(1, 1, "O'Brien"), QString::fromUtf8("Solo está permitido escribir letras y números."), 1},
+        {"hyphen in group 1", Rule(2, 3, "Pl-1"), QString::fromUtf8("Solo está permitido escribir letras y números."), 1},
+        {"no condition for group 2", Rule(3, -1, "Sur"),
+         QString::fromUtf8("Debe seleccionar el tipo de condición que aplicará al \"Grupo 2\"..."), 1},
+        {"no kind", [](TfrmZudedavo& W) { W.rbConFiltro->click(); TfrmZudedavo::SetLookupValue(W.cbFiltroTIPO, -1); },
+         "Debe seleccionar como desea que se cumplan las reglas seleccionadas.", 1},
+        {"no priority", [](TfrmZudedavo& W) { W.rbConFiltro->click(); W.chbFiltro[5]->click(); W.SetPrioriIndex(-1); },
+         "Debe seleccionar el tipo de prioridad.", 1},
+    };
+    for (const Case& c : cases) {
+        Configure();
+        Window->pgMain->setCurrentIndex(c.page == 0 ? 1 : 0);
+        const int before = Window->pgMain->currentIndex();
+        c.set(*Window);
+        if (std::string(c.what) == "no condition for group 2")
+            TfrmZudedavo::SetLookupValue(Window->cbFiltro[3], -1);
+        Presenter.Clear();
+        Window->btnAceptar->click();
+        EXPECT_EQ(LastMessage(), c.message) << c.what;
+        EXPECT_EQ(Presenter.Count() ? Presenter.Last().Kind : -1, 0) << c.what;
+        EXPECT_EQ(Window->pgMain->currentIndex(), c.page < 0 ? before : c.page) << c.what;
+        EXPECT_TRUE(Window->isVisible()) << c.what;
+        Window->btnCancelar->click();
+    }
+    EXPECT_EQ(Record().value("Cfg_Min_Reload").toInt(), 10) << "nothing stored";
+
+    // a valid address with an account, and addresses that are not
+    Data->Smtp("smtp.example.com", 587, "avisos", "pw");
+    for (const auto& [address, message] : std::vector<std::pair<QString, QString>>{
+             {"   ", QString::fromUtf8("Debe teclear el correo electrónico.")},
+             {"abc@def", QString::fromUtf8("El correo electrónico está mal escrito. Sintaxis incorrecta.")}}) {
+        Configure();
+        Window->chbSendEmail->setChecked(true);
+        Window->edEmail->setText(address);
+        Presenter.Clear();
+        Window->btnAceptar->click();
+        EXPECT_EQ(LastMessage(), message);
+        Window->btnCancelar->click();
+    }
+}
+
+TEST_F(WindowTest, SaveStoresAppliesAndPolls)
+{
+    Data->Smtp("smtp.example.com", 587, "avisos", "pw");
+    ASSERT_TRUE(Start());
+    Data->Request(10, 11, "Uno", 1, true);
+    Data->Request(20, 12, "Dos", 1, false);
+    Configure();
+    EXPECT_EQ(Window->pgMain->currentIndex(), 0);
+    Window->chbIniciaAuto->setChecked(true);
+    Window->chbSendEmail->click();
+    EXPECT_TRUE(Window->edEmail->isEnabled());
+    Window->edEmail->setText("  jefe@example.com  ");
+    Window->edTiempoOpen->setValue(5);
+    Window->edTiempoReload->setValue(180);
+    Window->rbConFiltro->click();
+    EXPECT_EQ(TfrmZudedavo::LookupValue(Window->cbFiltroTIPO), 1) << "todas by default";
+    TfrmZudedavo::SetLookupValue(Window->cbFiltroTIPO, 2);
+    Window->chbFiltro[1]->click();
+    EXPECT_EQ(TfrmZudedavo::LookupValue(Window->cbFiltro[1]), 1) << "contiene by default";
+    Window->edFiltro[1]->setText(" Ana ");
+    Window->chbFiltro[5]->click();
+    EXPECT_EQ(Window->PrioriIndex(), 1) << "Urgente by default";
+    Presenter.Clear();
+    Window->btnAceptar->click();
+    EXPECT_EQ(Presenter.Count(), 0) << LastMessage().toStdString();
+    EXPECT_FALSE(Window->isVisible());
+
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "(Users.UserName like '% Ana %') OR (Request.Urgent = -1)");
+    const QJsonObject r = Record();
+    EXPECT_EQ(r.value("Send_Email_To").toString(), "jefe@example.com");
+    EXPECT_EQ(r.value("Filter_Item1_Value").toString(), " Ana ") << "stored as typed";
+    EXPECT_EQ(r.value("Filter_Kind").toInt(), 2);
+    EXPECT_EQ(r.value("Filter_Item5_Cond").toInt(), 1);
+    EXPECT_EQ(r.value("Filter_SQLString").toString(), ParamZudedavo.FilterSQL);
+    EXPECT_EQ(Window->tmAvisos->interval(), 180 * 60000);
+    EXPECT_EQ(Window->AlertWindow->DisplayTime(), 275000);
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    QString run;
+    ReadRegistryValue("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\", "ZudedavoKX", true, run);
+    EXPECT_EQ(run, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Shown(), QList<qint64>{10}) << "the urgent one; ' Ana ' with its blanks matches no name";
+
+    // filter off: the rows stay stored, the condition is empty, every request is listed
+    Configure();
+    EXPECT_EQ(Window->edFiltro[1]->text(), " Ana ");
+    Window->rbSinFiltro->click();
+    EXPECT_FALSE(Window->chbFiltro[1]->isEnabled());
+    EXPECT_FALSE(Window->edFiltro[1]->isEnabled());
+    Window->chbIniciaAuto->setChecked(false);
+    Window->btnAceptar->click();
+    EXPECT_EQ(ParamZudedavo.FilterSQL, "");
+    EXPECT_TRUE(Record().value("Filter_Item1_Active").toBool());
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 20}));
+    ReadRegistryValue("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\", "ZudedavoKX", true, run);
+    EXPECT_EQ(run, "");
+}
+
+TEST_F(WindowTest, MenuStartsTheMainProductFromTheProgramFolder)
+{
+    ASSERT_TRUE(QFile::copy(kx9_test::StandInPath("KX9.EXE"), Dir.filePath("KX9.EXE")));
+    const QString record = Dir.filePath("starts.jsonl");
+    qputenv("KX9_RECORD", record.toLocal8Bit());
+    ASSERT_TRUE(Start());
+    Window->act_VerLista->trigger();
+    Window->trayiconDblClick();
+    Window->popAlertWindow->actions().value(0)->trigger();
+    const auto starts = kx9_test::WaitForStarts(record, 3);
+    qunsetenv("KX9_RECORD");
+    ASSERT_EQ(starts.size(), 3);
+    for (const auto& s : starts) {
+        EXPECT_EQ(s.Program, Dir.filePath("KX9.EXE"));
+        EXPECT_EQ(s.Args, QStringList{"vEnTaNaQuIrOpAlo"});
+        EXPECT_EQ(QFileInfo(s.Cwd).canonicalFilePath(), QFileInfo(Dir.path()).canonicalFilePath());
+    }
+    // without KX9.EXE the call is made and nothing is shown
+    QFile::remove(Dir.filePath("KX9.EXE"));
+    Window->act_VerLista->trigger();
+    EXPECT_EQ(Presenter.Count(), 0);
+
+    Window->act_Idioma->trigger();
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 6);
+    EXPECT_TRUE(Presenter.Last().Content.startsWith("Para realizar el cambio de idioma de los programas del KX: \r\n\r\n1."));
+    EXPECT_EQ(Window->popZudedavo->defaultAction(), Window->act_VerLista);
+    QStringList captions;
+    for (QAction* a : Window->popZudedavo->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions, (QStringList{"Abrir Virozizeraviv id Oderavovira", "Configurar ...",
+                                     "Actualizar ventana de Avisos", "Pausar servicio de Avisos", "Cambiar Idioma", "-",
+                                     "Cerrar"}));
+}
+
+TEST_F(WindowTest, ScreenshotsOfBothPagesAndTheAlertWindow)
+{
+    Data->Request(57, 11, "Fuga de agua en el baño de la planta baja", 1, true);
+    ASSERT_TRUE(Start());
+    Configure();
+    Window->rbConFiltro->click();
+    Window->chbFiltro[1]->click();
+    Window->edFiltro[1]->setText("Ana");
+    Window->chbFiltro[5]->click();
+    const QString general = kxtest::SaveScreenshot(*Window, "zudedavo_config_general");
+    Window->pgMain->setCurrentIndex(1);
+    const QString filter = kxtest::SaveScreenshot(*Window, "zudedavo_config_filter");
+    Window->btnCancelar->click();
+    const QString alert = kxtest::SaveScreenshot(*Window->AlertWindow, "zudedavo_alert");
+    for (const QString& f : {general, filter, alert}) {
+        EXPECT_FALSE(f.isEmpty());
+        const QImage img(f);
+        EXPECT_FALSE(img.isNull()) << f.toStdString();
+    }
+    EXPECT_EQ(QImage(general).size(), QSize(482, 308));
+}
+
+}  // namespace
