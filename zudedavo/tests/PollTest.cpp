@@ -6,8 +6,6 @@ using namespace zudtest;
 
 namespace {
 
-const auto* const Env = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
-
 class PollTest : public WindowFixture, public ::testing::WithParamInterface<TRequestsAccessMode> {
 protected:
     TRequestsAccessMode Mode() const override { return GetParam(); }

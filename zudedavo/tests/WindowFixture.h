@@ -32,6 +32,9 @@ public:
     QApplication* App = nullptr;
 };
 
+// One application object for all the tests of the program.
+inline ::testing::Environment* const WidgetEnv = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override

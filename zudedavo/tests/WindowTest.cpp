@@ -19,8 +19,6 @@ using namespace zudtest;
 
 namespace {
 
-const auto* const Env = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
-
 class WindowTest : public WindowFixture {
 protected:
     QJsonObject Record() const
