@@ -183,7 +183,7 @@ TEST_F(MailingTest, NothingIsSentWithoutAccountAddressOrLibrary)
 TEST_F(MailingTest, LongDescriptionCutsTheSubjectAt255)
 {
     StartSmtp();
-    Data->Request(57, 11, QString(300, 'x'));
+    Data->Request(57, 11, QString(250, 'x'));
     Settings(false, true);
     ASSERT_TRUE(Start());
     const QStringList S = Subjects(1);

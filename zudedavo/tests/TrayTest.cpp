@@ -1,0 +1,63 @@
+// Zudedavo's tray icon and menu on a real X desktop with a tray host: real clicks on the icon
+// and on the menu, the icon put back into the tray by its refresh timer.
+#include "DesktopTesting.h"
+#include "KX9Starts.h"
+#include "WindowFixture.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+using namespace zudtest;
+
+namespace {
+
+class TrayTest : public WindowFixture {};
+
+TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
+{
+    ASSERT_TRUE(kxtest::HasTrayHost());
+    ASSERT_TRUE(QFile::copy(kx9_test::StandInPath("KX9.EXE"), Dir.filePath("KX9.EXE")));
+    const QString Record = Dir.filePath("starts.jsonl");
+    qputenv("KX9_RECORD", Record.toLocal8Bit());
+    Data->Request(57, 11, QString::fromUtf8("Fuga de agua en el baño"), 1, true);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Window->trayicon->isVisible());
+    ASSERT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
+    EXPECT_TRUE(Window->AlertWindow->isVisible());
+
+    // double click on the icon: the main product starts from the program folder
+    QRect Place = Window->trayicon->geometry();
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 1, 2));
+    EXPECT_EQ(kx9_test::WaitForStarts(Record, 1).size(), 1);
+
+    // right click opens the menu; a click on "Configurar ..." opens the window and stops the poll
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 3));
+    QTRY_VERIFY_WITH_TIMEOUT(Window->popZudedavo->isVisible(), 5000);
+    kxtest::Settle(100);
+    const QRect Item = Window->popZudedavo->actionGeometry(Window->act_Configuracion);
+    ASSERT_TRUE(kxtest::ClickAt(Window->popZudedavo->mapToGlobal(Item.center()), 1));
+    QTRY_VERIFY_WITH_TIMEOUT(Window->isVisible(), 5000);
+    EXPECT_FALSE(Window->tmAvisos->isActive());
+    kxtest::Settle(200);
+    EXPECT_FALSE(kxtest::SaveScreenshot(kxtest::GrabScreen(), "zudedavo_desktop").isEmpty());
+    Window->btnCancelar->click();
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+
+    // the menu's pause entry by keyboard: the default item first, then three down
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 3));
+    QTRY_VERIFY_WITH_TIMEOUT(Window->popZudedavo->isVisible(), 5000);
+    Window->popZudedavo->setActiveAction(Window->act_ActivaAvisos);
+    QTest::keyClick(Window->popZudedavo, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!Window->ServiceRunning(), 5000);
+    EXPECT_EQ(Window->act_ActivaAvisos->text(), "Iniciar servicio de Avisos");
+
+    // twelve minutes after start the icon leaves the tray and docks again
+    QMetaObject::invokeMethod(Window->tmActualiza_Inicio, "timeout");
+    EXPECT_TRUE(Window->trayicon->isVisible());
+    EXPECT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
+    qunsetenv("KX9_RECORD");
+}
+
+}  // namespace
