@@ -1,0 +1,81 @@
+// Resident memory of Zudedavo idle behind its tray icon (after its first poll of an empty
+// request database) against a bare Qt program with one tray icon, both started here and
+// measured after they settled. Run it on a desktop with a tray host:
+//   build/tests/kx_desktop_run build/bin/bench_zudedavo_memory
+// Goal: Zudedavo's resident set at most 2.5 times the bare program's. Exits non-zero when missed.
+#include "Ado.h"
+#include "modCreaBaseSolicitudes.h"
+#include "modDataBusinessADOActualizaSOL.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+long ResidentKb(qint64 Pid)
+{
+    QFile Status(QStringLiteral("/proc/%1/status").arg(Pid));
+    if (!Status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith("VmRSS:"))
+            return Line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    const QString Bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir Dir;
+    const QString Db = Dir.filePath(QStringLiteral("Requests.mdb"));
+    QString Msg;
+    TDataBusinessADOActualizaSOL Upgrade;
+    if (!CreateRequestsDatabase(Db, QStringLiteral("clave"), Msg) ||
+        !Upgrade.ActualizaEstructuraBD(ado::jetConnectionString(Db), Msg)) {
+        std::fprintf(stderr, "%s\n", qPrintable(Msg));
+        return 2;
+    }
+    QFile Cfg(Dir.filePath(QStringLiteral("Requests.cfg")));
+    if (!Cfg.open(QIODevice::WriteOnly) ||
+        Cfg.write(("[DATABASE]\r\nMode=maDirectAccess\r\nPath=" + Dir.path() + "\r\n").toUtf8()) <= 0)
+        return 2;
+    Cfg.close();
+    const QString Exe = Dir.filePath(QStringLiteral("Zudedavo"));
+    if (!QFile::copy(Bin + QStringLiteral("/Zudedavo"), Exe))
+        return 2;
+
+    QProcess Zud, Bare;
+    for (QProcess* P : {&Zud, &Bare}) {
+        P->setStandardInputFile(QProcess::nullDevice());
+        P->setStandardOutputFile(QProcess::nullDevice());
+        P->setStandardErrorFile(QProcess::nullDevice());
+    }
+    Zud.setWorkingDirectory(Dir.path());
+    Zud.start(Exe, {});
+    Bare.start(Bin + QStringLiteral("/bench_tray_bare"), {});
+    if (!Zud.waitForStarted(10000) || !Bare.waitForStarted(10000))
+        return 2;
+    QThread::sleep(3);
+    const long ZudKb = ResidentKb(Zud.processId()), BareKb = ResidentKb(Bare.processId());
+    for (QProcess* P : {&Zud, &Bare}) {
+        P->kill();
+        P->waitForFinished(5000);
+    }
+    if (ZudKb <= 0 || BareKb <= 0) {
+        std::fprintf(stderr, "a program ended before it was measured\n");
+        return 2;
+    }
+    const double Ratio = double(ZudKb) / double(BareKb);
+    std::printf("resident memory idle behind the tray icon: Zudedavo %ld KiB, bare Qt tray program %ld KiB; ratio %.2f "
+                "(goal 2.50 or less)%s\n",
+                ZudKb, BareKb, Ratio, qEnvironmentVariableIsEmpty("DISPLAY") ? " [no desktop: no tray]" : "");
+    return Ratio <= 2.5 ? 0 : 1;
+}
