@@ -73,13 +73,21 @@ QString AlertDateText(const QDateTime& When)
 {
     if (!When.isValid())
         return {};
-    const QLocale L;
-    QString TimeFormat = L.timeFormat(QLocale::LongFormat);
-    TimeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
-    const QString Date = L.toString(When.date(), QLocale::ShortFormat);
+    // the formats of the current locale, looked up again only when it changes
+    static QLocale L;
+    static QString DateFormat, TimeFormat;
+    if (DateFormat.isEmpty() || L != QLocale()) {
+        L = QLocale();
+        DateFormat = L.dateFormat(QLocale::ShortFormat);
+        TimeFormat = L.timeFormat(QLocale::LongFormat);
+        // the long time without its zone
+        TimeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
+        TimeFormat = TimeFormat.trimmed();
+    }
+    const QString Date = L.toString(When.date(), DateFormat);
     if (When.time() == QTime(0, 0))
         return Date;
-    return Date + QLatin1Char(' ') + L.toString(When.time(), TimeFormat.trimmed());
+    return Date + QLatin1Char(' ') + L.toString(When.time(), TimeFormat);
 }
 
 TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
@@ -886,31 +894,47 @@ void TfrmZudedavo::BuildAlerts()
     const int Desc = tbSolicitud.fieldIndex(QStringLiteral("Status_desc"));
     const int Description = tbSolicitud.fieldIndex(QStringLiteral("Description"));
     const int Urgent = tbSolicitud.fieldIndex(QStringLiteral("Urgent"));
+    QList<TAlertMessage> Items;
+    Items.reserve(tbSolicitud.recordCount());
+    const TAlertTexts Texts;
     for (const ado::Row& Row : tbSolicitud.rows())
-        SetAlertItem(Row.value(Id).toLongLong(), Row.value(Status).toInt(), Row.value(User).toString(),
-                     AlertDateText(Row.value(Date).toDateTime()), Row.value(Desc).toString(),
-                     Row.value(Description).toString(), Row.value(Urgent).toBool());
+        Items.append(SetAlertItem(Texts, Row.value(Id).toLongLong(), Row.value(Status).toInt(),
+                                  Row.value(User).toString(), AlertDateText(Row.value(Date).toDateTime()),
+                                  Row.value(Desc).toString(), Row.value(Description).toString(),
+                                  Row.value(Urgent).toBool()));
+    // the items go in at the end, in list order, with one layout of the window
+    AlertWindow->AddMessages(Items);
 }
 
-void TfrmZudedavo::SetAlertItem(qint64 IdRequest, int IdStatus, const QString& UserName, const QString& StatusDate,
-                                const QString& StatusDesc, const QString& Description, bool Urgent)
+TfrmZudedavo::TAlertTexts::TAlertTexts()
+    : Head(QStringLiteral("<b>") + tr("KX - Solicitudes sin leer") + QStringLiteral("</b><hr><br>")),
+      Request(tr("Solicitud:   ")),
+      Urgent(QStringLiteral(" <b>") + tr("              ¡URGENTE!") + QStringLiteral("</b><br>")),
+      Date(tr("Fecha:       ")),
+      Status(tr("Estado:      ")),
+      Requester(tr("Solicitante: "))
+{
+}
+
+TAlertMessage TfrmZudedavo::SetAlertItem(const TAlertTexts& T, qint64 IdRequest, int IdStatus, const QString& UserName,
+                                         const QString& StatusDate, const QString& StatusDesc,
+                                         const QString& Description, bool Urgent)
 {
     const QString Id = QString::number(IdRequest);
     TAlertMessage Item;
     Item.Text = {
-        QStringLiteral("<b>") + tr("KX - Solicitudes sin leer") + QStringLiteral("</b><hr><br>"),
-        Urgent ? tr("Solicitud:   ") + Id + QStringLiteral(" <b>") + tr("              ¡URGENTE!") + QStringLiteral("</b><br>")
-               : tr("Solicitud:   ") + Id + QStringLiteral("<br>"),
-        tr("Fecha:       ") + AlertHtmlEscape(StatusDate) + QStringLiteral("<br>"),
-        tr("Estado:      ") + AlertHtmlEscape(StatusDesc) + QStringLiteral("<br>"),
-        tr("Solicitante: ") + AlertHtmlEscape(UserName) + QStringLiteral("<br>"),
+        T.Head,
+        Urgent ? T.Request + Id + T.Urgent : T.Request + Id + QStringLiteral("<br>"),
+        T.Date + AlertHtmlEscape(StatusDate) + QStringLiteral("<br>"),
+        T.Status + AlertHtmlEscape(StatusDesc) + QStringLiteral("<br>"),
+        T.Requester + AlertHtmlEscape(UserName) + QStringLiteral("<br>"),
         QStringLiteral("<br>") + AlertHtmlEscape(Description),
     };
     Item.Tag = IdRequest;
     Item.ImageIndex = IdStatus == 8 ? 1 : 0;
     Item.Color = Urgent ? AlertColorUrgent : AlertColorNormal;
     Item.ColorTo = 0xFFFFFF;
-    AlertWindow->AddMessage(Item);
+    return Item;
 }
 
 void TfrmZudedavo::ShowAlerts()

@@ -27,6 +27,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
 class TAdvAlertWindow;
+struct TAlertMessage;
 
 namespace zudedavo {
 class TDataBusinessSolicitudes;
@@ -143,8 +144,14 @@ private:
     bool ValidateConfiguration();
     void EnableRowRule(int Row);
     void EnablePriorityRule();
-    void SetAlertItem(qint64 IdRequest, int IdStatus, const QString& UserName, const QString& StatusDate,
-                      const QString& StatusDesc, const QString& Description, bool Urgent);
+    // The item texts, translated once per rebuild.
+    struct TAlertTexts {
+        TAlertTexts();
+        QString Head, Request, Urgent, Date, Status, Requester;
+    };
+    static TAlertMessage SetAlertItem(const TAlertTexts& Texts, qint64 IdRequest, int IdStatus,
+                                      const QString& UserName, const QString& StatusDate, const QString& StatusDesc,
+                                      const QString& Description, bool Urgent);
     void CopyIntoSolicitudes(const ado::DataSet& Source);
     void BuildUi();
     void Retranslate();

@@ -8,8 +8,10 @@
 //
 //   bench_zudedavo [RUNS]     (default 7)
 #include "Ado.h"
+#include "PrivateEnvironment.h"
 #include "JetText.h"
 #include "RecordingPresenter.h"
+#include "TAdvAlertWindow.h"
 #include "ZudDataBusinessSolicitudes.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
@@ -74,7 +76,7 @@ bool MakeDatabase(const QString& File)
     ado::Connection Cn(ado::jetConnectionString(File));
     Cn.open();
     Cn.beginTrans();
-    for (int U = 1; U <= 50; ++U)
+    for (int U = 101; U <= 150; ++U)
         Cn.execute(QStringLiteral("INSERT INTO Users (Id_User, UserName, Department, Group2, Id_Language, Administrator) "
                                   "VALUES (:a, :b, 'Planta', 'Norte', 'ES', 0)"),
                    {U, QStringLiteral("Usuario %1").arg(U)});
@@ -90,7 +92,7 @@ bool MakeDatabase(const QString& File)
         R.setParameter(0, Id);
         R.setParameter(1, QStringLiteral("Solicitud de servicio número %1 en la planta").arg(Id));
         R.setParameter(2, Id);
-        R.setParameter(3, 1 + Id % 50);
+        R.setParameter(3, 101 + Id % 50);
         R.setParameter(4, Id % 7 == 0);
         R.execute();
         S.setParameter(0, Id);
@@ -98,7 +100,7 @@ bool MakeDatabase(const QString& File)
         S.setParameter(2, Status);
         S.setParameter(3, When);
         S.setParameter(4, QStringLiteral("Comentario de la solicitud %1").arg(Id));
-        S.setParameter(5, 1 + Id % 50);
+        S.setParameter(5, 101 + Id % 50);
         S.execute();
     }
     Cn.commitTrans();
@@ -172,10 +174,12 @@ void BareRecord(const QString& File, qint64 From)
 
 int main(int argc, char** argv)
 {
+    // the run's own registry, autostart and runtime folders: never the user's
+    QTemporaryDir Dir;
+    PrivateEnvironment(Dir.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     const int Runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    QTemporaryDir Dir;
     const QString DbFile = Dir.filePath(QStringLiteral("Requests.mdb"));
     std::printf("preparing %d requests and %lld sent ids...\n", kRequests, kSentIds);
     std::fflush(stdout);

@@ -2,8 +2,9 @@
 // request database) against a bare Qt program with one tray icon, both started here and
 // measured after they settled. Run it on a desktop with a tray host:
 //   build/tests/kx_desktop_run build/bin/bench_zudedavo_memory
-// Goal: Zudedavo's resident set at most 2.5 times the bare program's. Exits non-zero when missed.
+// Goal: Zudedavo's resident set at most 2 times the bare program's. Exits non-zero when missed.
 #include "Ado.h"
+#include "PrivateEnvironment.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
 
@@ -32,9 +33,10 @@ long ResidentKb(qint64 Pid)
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir Dir;
+    PrivateEnvironment(Dir.path());  // both programs get the run's own registry and runtime folders
     QCoreApplication App(argc, argv);
     const QString Bin = QCoreApplication::applicationDirPath();
-    QTemporaryDir Dir;
     const QString Db = Dir.filePath(QStringLiteral("Requests.mdb"));
     QString Msg;
     TDataBusinessADOActualizaSOL Upgrade;
@@ -75,7 +77,7 @@ int main(int argc, char** argv)
     }
     const double Ratio = double(ZudKb) / double(BareKb);
     std::printf("resident memory idle behind the tray icon: Zudedavo %ld KiB, bare Qt tray program %ld KiB; ratio %.2f "
-                "(goal 2.50 or less)%s\n",
+                "(goal 2.00 or less)%s\n",
                 ZudKb, BareKb, Ratio, qEnvironmentVariableIsEmpty("DISPLAY") ? " [no desktop: no tray]" : "");
-    return Ratio <= 2.5 ? 0 : 1;
+    return Ratio <= 2.0 ? 0 : 1;
 }

@@ -189,6 +189,16 @@ int TAdvAlertWindow::AddMessage(const TAlertMessage& Message)
     return Messages_.size() - 1;
 }
 
+void TAdvAlertWindow::AddMessages(const QList<TAlertMessage>& List)
+{
+    if (List.isEmpty())
+        return;
+    Messages_.append(List);
+    if (Active_ < 0)
+        Active_ = 0;
+    Refresh();
+}
+
 void TAdvAlertWindow::DeleteMessage(int Index)
 {
     if (Index < 0 || Index >= Messages_.size())

@@ -53,6 +53,8 @@ public:
 
     // Messages. The active message is the one on screen (-1 while there is none).
     int AddMessage(const TAlertMessage& Message);  // appended at the end; its index
+    // Many messages appended at once: the window is laid out once, not once per message.
+    void AddMessages(const QList<TAlertMessage>& List);
     void DeleteMessage(int Index);                 // a window left without messages hides
     void ClearMessages();                          // likewise
     int MessageCount() const { return Messages_.size(); }
