@@ -8,24 +8,23 @@
 
 TParamZudedavo ParamZudedavo;
 
-namespace {
-
-QString tr(const char* Text) { return QCoreApplication::translate("modPublic", Text); }
-
-}  // namespace
-
 QList<QPair<int, QString>> FilterKindNames()
 {
-    return {{1, tr("todas")}, {2, tr("cualquiera de")}};
+    return {{1, QCoreApplication::translate("modPublic", "todas")},
+            {2, QCoreApplication::translate("modPublic", "cualquiera de")}};
 }
 
 QList<QPair<int, QString>> FilterCondNames()
 {
-    return {{1, tr("contiene")}, {2, tr("no contiene")}, {3, tr("es")},
-            {4, tr("no es")},    {5, tr("empieza con")}, {6, tr("termina con")}};
+    return {{1, QCoreApplication::translate("modPublic", "contiene")},
+            {2, QCoreApplication::translate("modPublic", "no contiene")},
+            {3, QCoreApplication::translate("modPublic", "es")},
+            {4, QCoreApplication::translate("modPublic", "no es")},
+            {5, QCoreApplication::translate("modPublic", "empieza con")},
+            {6, QCoreApplication::translate("modPublic", "termina con")}};
 }
 
-QString ZudedavoTitle() { return tr("KX - Zedod iz Ozoririzode"); }
+QString ZudedavoTitle() { return QCoreApplication::translate("modPublic", "KX - Zedod iz Ozoririzode"); }
 
 void InitParams(const QString& ExeFolder)
 {
@@ -44,7 +43,7 @@ bool CheckAccessMode(QString& Msg)
     Msg.clear();
     if (ParamZudedavo.RequestsAccessMode != maNone)
         return true;
-    Msg = tr("Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el "
+    Msg = QCoreApplication::translate("modPublic", "Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el "
              "programa \"Virozizeraviv id Oderavovira\". ");
     return false;
 }
@@ -68,7 +67,7 @@ bool IsLettersAndDigits(const QString& Text, QString& Msg)
              Accented.contains(C);
     }
     if (!Ok)
-        Msg = tr("Solo está permitido escribir letras y números.");
+        Msg = QCoreApplication::translate("modPublic", "Solo está permitido escribir letras y números.");
     return Ok;
 }
 

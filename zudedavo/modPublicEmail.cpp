@@ -11,8 +11,6 @@
 
 namespace {
 
-QString tr(const char* Text) { return QCoreApplication::translate("modPublicEmail", Text); }
-
 // A length-prefixed text of at most 255 bytes of UTF-8, cut on a character boundary.
 QByteArray ShortText(const QString& Value)
 {
@@ -30,25 +28,25 @@ bool IsValidEmail(const QString& Email, QString& MsgError)
     MsgError.clear();
     const qsizetype L = Email.size();
     if (L == 0) {
-        MsgError = tr("Debe teclear el correo electrónico...");
+        MsgError = QCoreApplication::translate("modPublicEmail", "Debe teclear el correo electrónico...");
         return false;
     }
     if (L < 6) {
-        MsgError = tr("El correo electrónico está mal escrito. Es muy corto.");
+        MsgError = QCoreApplication::translate("modPublicEmail", "El correo electrónico está mal escrito. Es muy corto.");
         return false;
     }
     if (L >= 255) {
-        MsgError = tr("El correo electrónico está mal escrito. Es demasiado largo.");
+        MsgError = QCoreApplication::translate("modPublicEmail", "El correo electrónico está mal escrito. Es demasiado largo.");
         return false;
     }
     if (Email.count(QLatin1Char('@')) != 1) {
-        MsgError = tr("El correo electrónico está mal escrito. Debe contener un @.");
+        MsgError = QCoreApplication::translate("modPublicEmail", "El correo electrónico está mal escrito. Debe contener un @.");
         return false;
     }
     // a full stop with at least one character between it and the at sign
     const qsizetype At = Email.indexOf(QLatin1Char('@'));
     if (Email.indexOf(QLatin1Char('.'), At + 2) < 0) {
-        MsgError = tr("El correo electrónico está mal escrito. Sintaxis incorrecta.");
+        MsgError = QCoreApplication::translate("modPublicEmail", "El correo electrónico está mal escrito. Sintaxis incorrecta.");
         return false;
     }
     return true;
@@ -63,7 +61,7 @@ bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QSt
 {
     const QString FileName = AddPathDelimiter(Folder) + QStringLiteral("KXmail.dll");
     if (!QFileInfo::exists(FileName)) {
-        ErrorText = tr("El archivo KXmail.dll no existe.");
+        ErrorText = QCoreApplication::translate("modPublicEmail", "El archivo KXmail.dll no existe.");
         return false;
     }
     try {

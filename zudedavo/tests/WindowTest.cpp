@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTranslator>
 
 using namespace zudtest;
 
@@ -290,6 +291,26 @@ TEST_F(WindowTest, ScreenshotsOfBothPagesAndTheAlertWindow)
         EXPECT_FALSE(img.isNull()) << f.toStdString();
     }
     EXPECT_EQ(QImage(general).size(), QSize(482, 308));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, EnglishCatalogueRetranslatesTheWindowAndMenu)
+{
+    ASSERT_TRUE(Start());
+    QTranslator English;
+    ASSERT_TRUE(English.load(qEnvironmentVariable("KX_BIN_DIR") + "/zudedavo_en.qm"));
+    QCoreApplication::installTranslator(&English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->btnAceptar->text(), "Save");
+    EXPECT_EQ(Window->pgMain->tabText(1), "Filter for notices");
+    EXPECT_EQ(Window->act_ActivaAvisos->text(), "Pause the notice service");
+    EXPECT_EQ(Window->cbFiltroTIPO->itemText(1), "cualquiera de") << "the lookup lists keep the texts of the start";
+    QCoreApplication::removeTranslator(&English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->btnAceptar->text(), "Guardar");
 }
 
 }  // namespace
