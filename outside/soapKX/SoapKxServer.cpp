@@ -1,24 +1,36 @@
 #include "SoapKxServer.h"
 
+#include "HttpFraming.h"
 #include "ServiceDatabase.h"
+#include "XmlScreen.h"
 #include "SoapTypes.h"
 #include "SoapWsdl.h"
 #include "soapIAppServerSOAPService.h"
 #include "soapIsoapdmKX9Service.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace soapkx {
 
 std::atomic<bool> Server::stop_{false};
+std::atomic<int> Server::wakeWrite_{-1};
 
 namespace {
 
@@ -28,14 +40,36 @@ const char* const kProvidersPath = "/soapKX.exe/soap";
 
 std::mutex logMutex;
 
-// What the log line of the current request says; one per connection.
+using Clock = std::chrono::steady_clock;
+
+// What the log line of the current request says.
 struct RequestLog {
     bool get = false;  // set by httpGet
     QString operation;
     QString result;
 };
 
-RequestLog* requestLog(struct soap* s) { return static_cast<RequestLog*>(s->user); }
+// What the SOAP engine of one serving thread reads from and writes to (its user data):
+// the engine reads the whole request from memory and never touches the socket itself.
+struct Exchange {
+    RequestLog log;
+    const char* in = nullptr;
+    qsizetype inLength = 0;
+    qsizetype inPos = 0;
+    int fd = -1;
+    Clock::time_point sendDeadline;
+    QString localBase;
+    QByteArray host;  // the Host header, empty when none came
+};
+
+Exchange* exchange(struct soap* s) { return static_cast<Exchange*>(s->user); }
+RequestLog* requestLog(struct soap* s)
+{
+    Exchange* x = exchange(s);
+    return x ? &x->log : nullptr;
+}
+
+QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 QString requestPath(const struct soap* s)
 {
@@ -299,18 +333,16 @@ private:
     ServiceDatabase& db_;
 };
 
-// The host of the request's Host header, when it looks like one (it goes into the WSDL).
-QString requestBase(const struct soap* s, const QString& fallback)
+// The address for the WSDL: of the request's Host header, when it looks like a host;
+// else the address the client reached.
+QString requestBase(const Exchange& x)
 {
-    QString endpoint = QString::fromUtf8(s->endpoint);
-    const int scheme = endpoint.indexOf(QLatin1String("://"));
-    if (scheme < 0)
-        return fallback;
-    const int slash = endpoint.indexOf('/', scheme + 3);
-    const QString base = slash < 0 ? endpoint : endpoint.left(slash);
+    if (x.host.isEmpty())
+        return x.localBase;
+    const QString base = QStringLiteral("http://") + QString::fromUtf8(x.host);
     static const QRegularExpression hostLike(QStringLiteral("^https?://[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|"
                                                             "^https?://\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
-    return hostLike.match(base).hasMatch() ? base : fallback;
+    return hostLike.match(base).hasMatch() ? base : x.localBase;
 }
 
 int httpGet(struct soap* s)
@@ -326,8 +358,7 @@ int httpGet(struct soap* s)
     }
     if (log)
         log->operation = QStringLiteral("WSDL");
-    const QString fallback = QStringLiteral("http://%1:%2").arg(QString::fromUtf8(s->host)).arg(s->port);
-    const QByteArray wsdl = kxsoap::IsoapdmKX9Wsdl(requestBase(s, fallback) + QLatin1String(kInterfacePath));
+    const QByteArray wsdl = kxsoap::IsoapdmKX9Wsdl(requestBase(*exchange(s)) + QLatin1String(kInterfacePath));
     s->http_content = "text/xml; charset=utf-8";
     if (soap_response(s, SOAP_FILE) || soap_send_raw(s, wsdl.constData(), size_t(wsdl.size())) || soap_end_send(s))
         return s->error;
@@ -337,19 +368,6 @@ int httpGet(struct soap* s)
 }
 
 }  // namespace
-
-Server::Server(ServerOptions options) : options_(std::move(options)) {}
-
-Server::~Server()
-{
-    if (master_) {
-        soap_destroy(master_);
-        soap_end(master_);
-        soap_free(master_);
-    }
-}
-
-void Server::requestStop() { stop_.store(true); }
 
 namespace {
 
@@ -370,7 +388,172 @@ QString logField(const QString& text)
     return out;
 }
 
+// The SOAP engine's input and output, through the exchange; it never closes the socket.
+size_t receiveFromMemory(struct soap* s, char* buffer, size_t length)
+{
+    Exchange* x = exchange(s);
+    const size_t n = std::min(length, size_t(x->inLength - x->inPos));
+    std::memcpy(buffer, x->in + x->inPos, n);
+    x->inPos += qsizetype(n);
+    return n;
+}
+
+bool sendAll(int fd, const char* data, size_t length, Clock::time_point deadline)
+{
+    while (length > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, int(std::min<long long>(left, 1000)));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        length -= size_t(n);
+    }
+    return true;
+}
+
+int sendWithDeadline(struct soap* s, const char* data, size_t length)
+{
+    Exchange* x = exchange(s);
+    return sendAll(x->fd, data, length, x->sendDeadline) ? SOAP_OK : SOAP_EOF;
+}
+
+int keepSocket(struct soap*) { return SOAP_OK; }
+int keepSocketFd(struct soap*, SOAP_SOCKET) { return SOAP_OK; }
+int keepSocketShut(struct soap*, SOAP_SOCKET, int) { return SOAP_OK; }
+
+// A short answer of our own, for a request that never reaches the SOAP engine.
+void sendStatus(int fd, int status)
+{
+    const QByteArray body = QByteArray::number(status) + ' ' + httpReason(status) + '\n';
+    const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) +
+                              "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    sendAll(fd, answer.constData(), size_t(answer.size()), Clock::now() + std::chrono::seconds(2));
+}
+
+QString addressText(const sockaddr_storage& addr, bool withBrackets)
+{
+    char host[INET6_ADDRSTRLEN] = {};
+    int port = 0;
+    if (addr.ss_family == AF_INET6) {
+        const auto* a = reinterpret_cast<const sockaddr_in6*>(&addr);
+        inet_ntop(AF_INET6, &a->sin6_addr, host, sizeof host);
+        port = ntohs(a->sin6_port);
+        return (withBrackets ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2")).arg(QLatin1String(host)).arg(port);
+    }
+    const auto* a = reinterpret_cast<const sockaddr_in*>(&addr);
+    inet_ntop(AF_INET, &a->sin_addr, host, sizeof host);
+    port = ntohs(a->sin_port);
+    return QStringLiteral("%1:%2").arg(QLatin1String(host)).arg(port);
+}
+
+QByteArray parameter(const QByteArray& contentType, const QByteArray& name)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray p = parts[i].trimmed();
+        const qsizetype eq = p.indexOf('=');
+        if (eq > 0 && p.left(eq).trimmed().toLower() == name) {
+            QByteArray v = p.mid(eq + 1).trimmed();
+            if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
+                v = v.mid(1, v.size() - 2);
+            return v;
+        }
+    }
+    return {};
+}
+
+// Where the SOAP message lies in a body: the whole body, or the first part of a
+// multipart/related one (the part the engine reads as the message). Empty error when
+// found.
+QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetype* from, qsizetype* length)
+{
+    *from = 0;
+    *length = body.size();
+    if (!contentType.trimmed().toLower().startsWith("multipart/related"))
+        return {};
+    const QString bad = tr("soapKX", "El mensaje MIME está mal formado.");
+    const QByteArray boundary = parameter(contentType, "boundary");
+    if (boundary.isEmpty())
+        return bad;
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype at = body.startsWith(delimiter) ? 0 : body.indexOf("\n" + delimiter);
+    if (at < 0)
+        return bad;
+    if (at > 0)
+        ++at;
+    const qsizetype lineEnd = body.indexOf('\n', at);
+    if (lineEnd < 0)
+        return bad;
+    qsizetype headersEnd = body.indexOf("\r\n\r\n", lineEnd);
+    qsizetype contentStart = headersEnd < 0 ? -1 : headersEnd + 4;
+    if (const qsizetype lf = body.indexOf("\n\n", lineEnd); lf >= 0 && (headersEnd < 0 || lf < headersEnd)) {
+        headersEnd = lf;
+        contentStart = lf + 2;
+    }
+    if (headersEnd < 0)
+        return bad;
+    const QByteArray start = parameter(contentType, "start");
+    if (!start.isEmpty()) {
+        bool named = false;
+        for (const QByteArray& line : body.mid(lineEnd + 1, headersEnd - lineEnd - 1).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-id")
+                named = named || line.mid(colon + 1).trimmed() == start;
+        }
+        if (!named)
+            return tr("soapKX", "El mensaje SOAP debe ser la primera parte MIME.");
+    }
+    qsizetype end = body.indexOf("\n" + delimiter, contentStart);
+    if (end < 0)
+        return bad;
+    if (end > contentStart && body[end - 1] == '\r')
+        --end;
+    *from = contentStart;
+    *length = end - contentStart;
+    return {};
+}
+
 }  // namespace
+
+Server::Server(ServerOptions options) : options_(std::move(options)) {}
+
+Server::~Server()
+{
+    if (prototype_) {
+        soap_destroy(prototype_);
+        soap_end(prototype_);
+        soap_free(prototype_);
+    }
+    if (listenFd_ >= 0)
+        ::close(listenFd_);
+    if (wakeRead_ >= 0)
+        ::close(wakeRead_);
+    const int w = wakeWrite_.exchange(-1);
+    if (w >= 0)
+        ::close(w);
+}
+
+void Server::requestStop()
+{
+    stop_.store(true);
+    const int w = wakeWrite_.load();
+    if (w >= 0) {
+        const char c = 's';
+        [[maybe_unused]] const ssize_t n = ::write(w, &c, 1);
+    }
+}
 
 void Server::log(const QString& peer, const QString& request, const QString& operation, const QString& result)
 {
@@ -385,73 +568,296 @@ void Server::log(const QString& peer, const QString& request, const QString& ope
 
 bool Server::bind(QString& error)
 {
-    master_ = soap_new1(SOAP_C_UTFSTRING | SOAP_IO_KEEPALIVE);
-    // Answers are built in memory and sent with their length, in place of a counting pass
-    // that would write every data packet's base64 twice.
-    soap_set_omode(master_, SOAP_IO_STORE);
-    master_->bind_flags = SO_REUSEADDR;
-    master_->accept_timeout = -200000;  // wake every 0.2 s to see a stop request
-    master_->recv_timeout = 60;
-    master_->send_timeout = 60;
-    master_->recv_maxlength = 128 * 1024 * 1024;
-    master_->fget = httpGet;
-    master_->user = nullptr;
-    const QByteArray host = options_.host.toUtf8();
-    if (!soap_valid_socket(soap_bind(master_, host.constData(), options_.port, 100))) {
-        char buffer[512] = {};
-        soap_sprint_fault(master_, buffer, sizeof buffer);
-        error = QStringLiteral("No se puede escuchar en %1:%2: %3")
-                    .arg(options_.host)
-                    .arg(options_.port)
-                    .arg(QString::fromUtf8(buffer).trimmed());
+    auto fail = [&](const QString& reason) {
+        error = tr("soapKX", "No se puede escuchar en %1:%2: %3").arg(options_.host).arg(options_.port).arg(reason);
+        if (listenFd_ >= 0)
+            ::close(listenFd_);
+        listenFd_ = -1;
         return false;
+    };
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const QByteArray host = options_.host.toUtf8();
+    const QByteArray port = QByteArray::number(options_.port);
+    if (const int rc = getaddrinfo(host.constData(), port.constData(), &hints, &found); rc != 0 || !found)
+        return fail(tr("soapKX", "dirección desconocida"));
+    int err = 0;
+    for (addrinfo* a = found; a && listenFd_ < 0; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0) {
+            err = errno;
+            continue;
+        }
+        const int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 128) != 0) {
+            err = errno;
+            ::close(fd);
+            continue;
+        }
+        listenFd_ = fd;
+    }
+    freeaddrinfo(found);
+    if (listenFd_ < 0) {
+        switch (err) {
+        case EADDRINUSE: return fail(tr("soapKX", "la dirección ya está en uso"));
+        case EACCES: return fail(tr("soapKX", "permiso denegado"));
+        case EADDRNOTAVAIL: return fail(tr("soapKX", "la dirección no es de esta máquina"));
+        default: return fail(QString::fromLocal8Bit(std::strerror(err)));
+        }
     }
     sockaddr_storage addr{};
     socklen_t len = sizeof addr;
     boundPort_ = options_.port;
-    if (getsockname(master_->master, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
-        if (addr.ss_family == AF_INET)
-            boundPort_ = ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
-        else if (addr.ss_family == AF_INET6)
-            boundPort_ = ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
-    }
+    if (getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        boundPort_ = addressText(addr, false).section(':', -1).toInt();
+
+    int wake[2];
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    wakeRead_ = wake[0];
+    wakeWrite_.store(wake[1]);
+    if (stop_.load())
+        requestStop();  // a signal before the pipe existed
+
+    prototype_ = soap_new1(SOAP_C_UTFSTRING | SOAP_IO_KEEPALIVE);
+    // Answers are built in memory and sent with their length, in place of a counting pass
+    // that would write every data packet's base64 twice.
+    soap_set_omode(prototype_, SOAP_IO_STORE);
+    prototype_->maxlevel = XmlLimits().maxDepth;
+    prototype_->recv_maxlength = MaxRequestBody;
+    prototype_->fget = httpGet;
+    prototype_->user = nullptr;
     return true;
 }
 
 void Server::run()
 {
+    readConnections();
+
+    // Requests not begun are dropped; those being served finish, and their connections close.
+    std::unique_lock<std::mutex> lock(mutex_);
+    stopping_ = true;
+    for (Connection& c : jobs_)
+        ::close(c.fd);
+    jobs_.clear();
+    for (Connection& c : returned_)
+        ::close(c.fd);
+    returned_.clear();
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return workers_ == 0; });
+}
+
+// The reading thread: accepts, reads, keeps each connection's deadline, and hands whole
+// requests on.
+void Server::readConnections()
+{
+    std::vector<Connection> connections;
+    std::vector<pollfd> fds;
+    const size_t maxReading = 1024;
+    auto closeAt = [&](size_t i) {
+        ::close(connections[i].fd);
+        connections[i] = std::move(connections.back());
+        connections.pop_back();
+    };
+
     while (!stop_.load()) {
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (active_ >= options_.maxConnections) {
-                changed_.wait_for(lock, std::chrono::milliseconds(200));
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (Connection& c : returned_) {
+                c.since = Clock::now();
+                c.continueSent = false;
+                connections.push_back(std::move(c));
+            }
+            returned_.clear();
+        }
+
+        // deadlines
+        const auto now = Clock::now();
+        auto wait = std::chrono::milliseconds(1000);
+        for (size_t i = connections.size(); i-- > 0;) {
+            Connection& c = connections[i];
+            const bool midRequest = !c.buffer.isEmpty();
+            const auto limit = c.since + (midRequest ? RequestDeadline : KeepAliveIdle);
+            if (now >= limit) {
+                if (midRequest) {
+                    log(c.peer, QString(), QString(),
+                        tr("soapKX", "cortada: la petición no llegó entera en %1 s").arg(RequestDeadline.count() / 1000));
+                    sendStatus(c.fd, 408);
+                }
+                closeAt(i);
                 continue;
             }
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(limit - now) +
+                                      std::chrono::milliseconds(1));
         }
-        const SOAP_SOCKET socket = soap_accept(master_);
-        if (!soap_valid_socket(socket))
-            continue;  // timeout, interrupted by a signal, or a failed accept
-        struct soap* s = soap_copy(master_);
-        if (!s) {
-            soap_force_closesock(master_);
+
+        fds.clear();
+        fds.push_back({wakeRead_, POLLIN, 0});
+        fds.push_back({listenFd_, short(connections.size() < maxReading ? POLLIN : 0), 0});
+        for (const Connection& c : connections)
+            fds.push_back({c.fd, POLLIN, 0});
+        const int ready = ::poll(fds.data(), nfds_t(fds.size()), int(wait.count()));
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            log(QString(), QString(), QString(), QStringLiteral("poll: ") + QString::fromLocal8Bit(std::strerror(errno)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             continue;
         }
-        const QString peer = QStringLiteral("%1:%2").arg(QString::fromUtf8(master_->host)).arg(master_->port);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++active_;
-            sockets_.insert(s->socket);
+        if (fds[0].revents) {
+            char drain[64];
+            while (::read(wakeRead_, drain, sizeof drain) > 0) {
+            }
         }
-        master_->socket = SOAP_INVALID_SOCKET;  // the copy owns it now
-        std::thread([this, s, peer] { serveConnection(s, peer); }).detach();
+        // connections first: the indexes of fds match `connections` as polled
+        std::vector<size_t> done;
+        for (size_t i = 0; i + 2 < fds.size(); ++i)
+            if (fds[i + 2].revents && !receive(connections[i]))
+                done.push_back(i);
+        for (size_t i = done.size(); i-- > 0;)
+            closeAt(done[i]);
+        // whole requests go to a serving thread
+        for (size_t i = connections.size(); i-- > 0;) {
+            if (connections[i].fd < 0) {  // handed on by receive()
+                connections[i] = std::move(connections.back());
+                connections.pop_back();
+            }
+        }
+        if (fds[1].revents & POLLIN) {
+            for (size_t accepted = 0; accepted < 64 && connections.size() < maxReading; ++accepted) {
+                sockaddr_storage peer{};
+                socklen_t len = sizeof peer;
+                const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len,
+                                         SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (fd < 0)
+                    break;
+                Connection c;
+                c.fd = fd;
+                c.peer = addressText(peer, true);
+                sockaddr_storage local{};
+                socklen_t localLen = sizeof local;
+                if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) == 0)
+                    c.localBase = QStringLiteral("http://") + addressText(local, true);
+                c.since = Clock::now();
+                connections.push_back(std::move(c));
+            }
+        }
     }
+    for (Connection& c : connections)
+        ::close(c.fd);
+    ::close(listenFd_);
+    listenFd_ = -1;
+}
 
-    // Let open connections end by themselves, then cut the idle ones.
+// Reads what the client sent; a whole request goes on (c.fd becomes -1).
+bool Server::receive(Connection& c)
+{
+    char chunk[65536];
+    for (int round = 0; round < 16; ++round) {
+        const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
+        if (n == 0)
+            return false;
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (c.buffer.isEmpty())
+            c.since = Clock::now();  // the request's deadline runs from its first byte
+        c.buffer.append(chunk, n);
+        if (size_t(n) < sizeof chunk)
+            break;
+    }
+    const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
+    switch (frame.state) {
+    case HttpFrame::State::Bad:
+        log(c.peer, QString(), QString(), QStringLiteral("%1 %2").arg(frame.status).arg(QLatin1String(httpReason(frame.status))));
+        sendStatus(c.fd, frame.status);
+        return false;
+    case HttpFrame::State::Incomplete:
+        if (frame.expectsContinue && !c.continueSent) {
+            static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+            sendAll(c.fd, kContinue, sizeof kContinue - 1, Clock::now() + std::chrono::seconds(2));
+            c.continueSent = true;
+        }
+        return true;
+    case HttpFrame::State::Complete:
+        break;
+    }
+    Connection whole = std::move(c);
+    c = Connection();
+    submit(std::move(whole));
+    return true;
+}
+
+void Server::submit(Connection c)
+{
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!changed_.wait_for(lock, std::chrono::seconds(2), [this] { return active_ == 0; })) {
-        for (int socket : sockets_)
-            ::shutdown(socket, SHUT_RD);
-        changed_.wait(lock, [this] { return active_ == 0; });
+    jobs_.push_back(std::move(c));
+    if (qsizetype(jobs_.size()) > idleWorkers_ && workers_ < options_.maxConnections) {
+        try {
+            // counted once it exists; it waits for the lock before it looks at the count
+            std::thread(&Server::workerLoop, this).detach();
+            ++workers_;
+        } catch (const std::system_error& e) {
+            log(QString(), QString(), QString(),
+                tr("soapKX", "no se pudo crear un hilo: %1").arg(QString::fromLocal8Bit(e.what())));
+        }
+    }
+    if (workers_ == 0) {
+        // nobody to serve it: answer now rather than keep the client waiting
+        Connection refused = std::move(jobs_.back());
+        jobs_.pop_back();
+        lock.unlock();
+        sendStatus(refused.fd, 503);
+        ::close(refused.fd);
+        return;
+    }
+    changed_.notify_one();
+}
+
+void Server::workerLoop()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        ++idleWorkers_;
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        --idleWorkers_;
+        if (jobs_.empty())
+            break;
+        Connection c = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        serveConnection(std::move(c));
+        lock.lock();
+    }
+    --workers_;
+    changed_.notify_all();
+}
+
+void Server::giveBackConnection(Connection c)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!stopping_) {
+            returned_.push_back(std::move(c));
+            c.fd = -1;
+        }
+    }
+    if (c.fd >= 0) {
+        ::close(c.fd);
+        return;
+    }
+    const int w = wakeWrite_.load();
+    if (w >= 0) {
+        const char x = 'r';
+        [[maybe_unused]] const ssize_t n = ::write(w, &x, 1);
     }
 }
 
@@ -479,86 +885,118 @@ void Server::giveBack(std::unique_ptr<ServiceDatabase> db)
         idle_.push_back(std::move(db));
 }
 
-void Server::serveConnection(struct soap* s, QString peer)
+// Every whole request of the connection, in the order they came.
+void Server::serveConnection(Connection c)
 {
     std::unique_ptr<ServiceDatabase> database = takeDatabase();
-    {
-        ServiceDatabase& db = *database;
-        Kx9Service interface(s, db, options_);
-        ProviderService providers(s, db);
-        RequestLog log;
-        s->user = &log;
+    struct soap* s = soap_copy(prototype_);
+    bool open = s != nullptr;
+    if (!s)
+        sendStatus(c.fd, 503);
+    while (open) {
+        const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
+        if (frame.state != HttpFrame::State::Complete)
+            break;  // the rest comes later (or is refused) through the reading thread
+        open = serveRequest(s, c, frame, *database);
+        c.buffer.remove(0, frame.consumed);
+        ++c.served;
+    }
+    if (s) {
+        soap_destroy(s);
+        soap_end(s);
+        s->socket = SOAP_INVALID_SOCKET;
+        soap_free(s);
+    }
+    giveBack(std::move(database));
+    if (open)
+        giveBackConnection(std::move(c));
+    else
+        ::close(c.fd);
+}
 
-        try {
-            s->keep_alive = s->max_keep_alive + 1;
-            do {
-                if (s->keep_alive > 0 && s->max_keep_alive > 0)
-                    s->keep_alive--;
-                log = RequestLog();
-                // soap_begin_serve in steps, so the path is known before the body is read
-                soap_begin(s);
-                if (soap_begin_recv(s)) {
-                    const QString request = QString::fromLatin1(log.get ? "GET " : "") + requestPath(s);
-                    if (s->error >= SOAP_STOP) {  // a GET that httpGet answered
-                        Server::log(peer, request, log.operation, log.result);
-                        soap_destroy(s);
-                        soap_end(s);
-                        continue;
-                    }
-                    if (s->error != SOAP_EOF) {  // else the client closed the connection
-                        Server::log(peer, request, log.operation,
-                                    log.result.isEmpty() ? QStringLiteral("error %1").arg(s->error) : log.result);
-                        soap_send_fault(s);
-                    }
-                    break;
+bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame, ServiceDatabase& db)
+{
+    Exchange x;
+    x.in = frame.request.constData();
+    x.inLength = frame.request.size();
+    x.fd = c.fd;
+    x.sendDeadline = Clock::now() + ResponseDeadline;
+    x.localBase = c.localBase;
+    x.host = frame.host;
+    s->user = &x;
+    s->socket = c.fd;
+    s->frecv = receiveFromMemory;
+    s->fsend = sendWithDeadline;
+    s->fclose = keepSocket;
+    s->fclosesocket = keepSocketFd;
+    s->fshutdownsocket = keepSocketShut;
+    const int maxRequests = 100;
+    s->keep_alive = frame.keepAlive && c.served + 1 < maxRequests ? 1 : 0;
+    RequestLog& log = x.log;
+    bool keep = false;
+
+    Kx9Service interface(s, db, options_);
+    ProviderService providers(s, db);
+    try {
+        soap_begin(s);
+        // soap_begin_serve in steps, so the path is known before the body is read
+        if (soap_begin_recv(s)) {
+            const QString request = QString::fromLatin1(log.get ? "GET " : "") + requestPath(s);
+            if (s->error >= SOAP_STOP) {  // a GET that httpGet answered
+                Server::log(c.peer, request, log.operation, log.result);
+                keep = s->keep_alive != 0;
+            } else {
+                Server::log(c.peer, request, log.operation,
+                            log.result.isEmpty() ? QStringLiteral("error %1").arg(s->error) : log.result);
+                soap_send_fault(s);
+            }
+        } else {
+            const QString path = requestPath(s);
+            const QString request = QStringLiteral("POST ") + path;
+            const bool toInterface = samePath(path, kInterfacePath);
+            if (!toInterface && !samePath(path, kProvidersPath)) {
+                Server::log(c.peer, request, QString(), QStringLiteral("404"));
+                s->keep_alive = 0;
+                soap_send_empty_response(s, 404);
+            } else {
+                const QByteArray body = frame.request.mid(frame.bodyOffset);
+                qsizetype from = 0, length = 0;
+                QString refused = soapPart(frame.contentType, body, &from, &length);
+                if (refused.isEmpty())
+                    refused = screenXml(body.constData() + from, length);
+                int rc = SOAP_OK;
+                if (!refused.isEmpty()) {
+                    rc = fault(s, true, refused);
+                } else {
+                    rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
+                    if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
+                        rc = fault(s, true, tr("soapKX", "Se esperaba un mensaje SOAP"));
+                    else if (!rc)
+                        rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
                 }
-                const QString path = requestPath(s);
-                const QString request = QStringLiteral("POST ") + path;
-                const bool toInterface = samePath(path, kInterfacePath);
-                if (!toInterface && !samePath(path, kProvidersPath)) {
-                    Server::log(peer, request, QString(), QStringLiteral("404"));
-                    s->keep_alive = 0;
-                    soap_send_empty_response(s, 404);
-                    break;
-                }
-                int rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
-                if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
-                    fault(s, true, QStringLiteral("Se esperaba un mensaje SOAP"));
-                else if (!rc)
-                    rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
                 if (rc && s->error && s->error < SOAP_STOP) {
                     if (log.result.isEmpty())
                         log.result = QStringLiteral("fault %1").arg(s->error);
                     if (log.operation.isEmpty())
                         log.operation = QString::fromUtf8(s->tag);
-                    Server::log(peer, request, log.operation, log.result);
+                    Server::log(c.peer, request, log.operation, log.result);
+                    s->keep_alive = 0;
                     soap_send_fault(s);
-                    break;
+                } else {
+                    Server::log(c.peer, request, log.operation, log.result);
+                    keep = s->keep_alive != 0;
                 }
-                Server::log(peer, request, log.operation, log.result);
-                soap_destroy(s);
-                soap_end(s);
-            } while (s->keep_alive);
-        } catch (const std::exception& e) {
-            // whatever a handler let slip ends this connection, not the service
-            Server::log(peer, requestPath(s), log.operation, QStringLiteral("error: ") + QString::fromUtf8(e.what()));
+            }
         }
-
-        s->user = nullptr;
-    }
-    giveBack(std::move(database));
-    {
-        // forgotten before it closes, so a new connection reusing the number is not cut
-        std::lock_guard<std::mutex> lock(mutex_);
-        sockets_.erase(s->socket);
+    } catch (const std::exception& e) {
+        // whatever a handler let slip ends this connection, not the service
+        Server::log(c.peer, requestPath(s), log.operation, QStringLiteral("error: ") + QString::fromUtf8(e.what()));
+        keep = false;
     }
     soap_destroy(s);
     soap_end(s);
-    soap_force_closesock(s);
-    soap_free(s);
-    std::lock_guard<std::mutex> lock(mutex_);
-    --active_;
-    changed_.notify_all();
+    s->user = nullptr;
+    return keep && frame.keepAlive;
 }
 
 }  // namespace soapkx

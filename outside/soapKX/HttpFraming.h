@@ -1,0 +1,39 @@
+// Where one HTTP request ends in the bytes a client has sent so far. The service reads
+// whole requests before any thread parses them, so a slow client costs a buffer and not a
+// serving thread, and bytes after the first request (a pipelined second one) stay for the
+// next round. A complete request comes back in one plain form (Content-Length body, no
+// chunks, no Expect), which is all the SOAP engine is given.
+#pragma once
+
+#include <QByteArray>
+
+namespace soapkx {
+
+struct HttpFrame {
+    enum class State { Incomplete, Complete, Bad };
+    State state = State::Incomplete;
+
+    // Bad: the status to answer before closing (400, 411, 413, 415, 431, 501, 505).
+    int status = 0;
+
+    // Incomplete: the headers are in and the client waits for "100 Continue".
+    bool expectsContinue = false;
+
+    // Complete:
+    qsizetype consumed = 0;  // bytes of the buffer that this request took
+    QByteArray request;      // the request in plain form
+    qsizetype bodyOffset = 0;  // where its body starts in `request`
+    QByteArray method;
+    QByteArray contentType;  // as sent, parameters included
+    QByteArray host;         // the Host header; empty when none came
+    bool keepAlive = false;  // what the client asked for
+};
+
+inline constexpr qsizetype MaxHttpHeaderBytes = 32 * 1024;
+
+HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes);
+
+// The reason phrase of the statuses above.
+const char* httpReason(int status);
+
+}  // namespace soapkx
