@@ -1,7 +1,9 @@
 // bench_soap [ROUNDS]: the users list of 1,000 users, read through soapKX on 127.0.0.1 by
 // TDataBusinessSOAP.SelectUsers (a new HTTP connection per select, as Requsers does) and
 // read directly from the same file through the database layer. Prints the medians and
-// their ratio against the goal of 5 or less.
+// their ratio against the goal of 5 or less; exits 1 when the goal is not met. The direct
+// side of each round is the mean of several selects, since one select of a few
+// milliseconds swings with whatever else the machine does.
 #include "SoapKxTestServer.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessSOAP.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int UserCount = 1000;
+constexpr int DirectRepeats = 10;
 const QString Where = QStringLiteral("Where Id_Language = 'ES' ");
 const QString Order = QStringLiteral(" ORDER BY UserName ");
 
@@ -86,11 +89,13 @@ int main(int argc, char** argv)
         }
         const double S = T.nsecsElapsed() / 1e6;
         T.start();
-        Direct.open();
-        if (Direct.recordCount() != UserCount)
-            return 2;
-        const double D = T.nsecsElapsed() / 1e6;
-        Direct.close();
+        for (int k = 0; k < DirectRepeats; ++k) {
+            Direct.open();
+            if (Direct.recordCount() != UserCount)
+                return 2;
+            Direct.close();
+        }
+        const double D = T.nsecsElapsed() / 1e6 / DirectRepeats;
         if (r >= 0) {
             Soap.push_back(S);
             Local.push_back(D);
@@ -100,5 +105,5 @@ int main(int argc, char** argv)
     std::printf("users: %d, rounds: %d\nSOAP select:   %8.3f ms (median)\ndirect select: %8.3f ms (median)\n"
                 "ratio: %.2f (goal: 5 or less: %s)\n",
                 UserCount, Rounds, S, D, Ratio, Ratio <= 5.0 ? "met" : "NOT met");
-    return 0;
+    return Ratio <= 5.0 ? 0 : 1;
 }

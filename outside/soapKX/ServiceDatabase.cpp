@@ -1,8 +1,12 @@
 #include "ServiceDatabase.h"
 
 #include "SqlGuard.h"
+#include "XmlScreen.h"
 #include "modDataBusinessADOActualizaSOL.h"
 
+#include <QCoreApplication>
+
+#include <climits>
 #include <mutex>
 
 namespace soapkx {
@@ -117,6 +121,8 @@ int ServiceDatabase::nextId(const QString& sql)
     if (r.rows.isEmpty() || r.rows.first().isEmpty() || r.rows.first().first().isNull())
         return 1;
     const qint64 max = r.rows.first().first().toLongLong();
+    if (max >= INT_MAX)
+        throw Refusal(QCoreApplication::translate("soapKX", "No quedan números libres: el mayor ya es %1.").arg(max));
     return max > 0 ? int(max + 1) : 1;
 }
 
@@ -147,6 +153,9 @@ bool ServiceDatabase::nuevaSol(const NuevaSolicitud& s, QString& msgError, int* 
         msgError = e.message();
         rollbackQuietly();
         return false;
+    } catch (const Refusal&) {
+        rollbackQuietly();
+        throw;
     }
 }
 
@@ -161,16 +170,57 @@ ado::ResultSet ServiceDatabase::getRecords(const QString& provider, const QStrin
     return db().query(checked.sql);
 }
 
-QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider, const ado::Delta& delta,
-                                                        int maxErrors)
+QString ServiceDatabase::changesTable(const QString& provider) const
 {
     if (provider.compare(QLatin1String("dspKXUsers"), Qt::CaseInsensitive) != 0) {
         if (!providerRule(provider))
             throw Refusal(QStringLiteral("Proveedor desconocido: %1").arg(provider));
         throw Refusal(QStringLiteral("El proveedor %1 no admite cambios").arg(provider));
     }
+    return QStringLiteral("Users");
+}
+
+ado::Delta ServiceDatabase::readDelta(const QString& provider, const QByteArray& packet)
+{
+    const QString table = changesTable(provider);
+    const Schema schema = schemaOf(db(), {table});
+    if (!schema.hasTable(table))
+        throw Refusal(QStringLiteral("No existe la tabla %1").arg(table));
+    const int columns = schema.columnCount(table);
+
+    // A row carries at most one attribute per column besides its state and error ones.
+    XmlLimits limits;
+    limits.maxDepth = 8;
+    limits.maxAttributes = qMax(16, columns + 4);
+    limits.maxNamespacesInScope = 4;
+    if (const QString refused = screenXml(packet.constData(), packet.size(), limits); !refused.isEmpty())
+        throw Refusal(refused);
+
+    // The fields alone first: the packet up to its rows, closed without any.
+    const qsizetype rowData = packet.indexOf("<ROWDATA");
+    if (rowData >= 0) {
+        const ado::Delta head = ado::decodeDelta(packet.left(rowData) + "<ROWDATA/></DATAPACKET>");
+        for (const ado::FieldDef& f : head.fields)
+            if (!schema.hasColumn(table, f.name))
+                throw Refusal(QStringLiteral("Columna desconocida: %1").arg(f.name));
+    }
+    // Every row and field opens with its tag (markup cannot hide in a value), so these
+    // counts bound what the rows unfold to. A null value costs nothing in the packet and
+    // some 40 bytes in memory: half a value per byte, and a million at most, is far more
+    // than the user editor ever sends.
+    const qsizetype rows = packet.count("<ROW") - packet.count("<ROWDATA");
+    const qsizetype fields = packet.count("<FIELD") - packet.count("<FIELDS");
+    const qsizetype allowed = qMin<qsizetype>(packet.size() / 2 + 65536, 1 << 20);
+    if (rows > 0 && fields > 0 && rows * fields > allowed)
+        throw Refusal(QCoreApplication::translate("soapKX", "El paquete de cambios tiene más valores de los que su tamaño permite."));
+    return ado::decodeDelta(packet);
+}
+
+QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider, const ado::Delta& delta,
+                                                        int maxErrors)
+{
+    const QString table = changesTable(provider);
     ado::Connection& c = db();
-    const QString table = QStringLiteral("Users");
     const Schema schema = schemaOf(c, {table});
     if (!schema.hasTable(table))
         throw Refusal(QStringLiteral("No existe la tabla Users"));

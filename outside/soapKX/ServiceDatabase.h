@@ -50,11 +50,16 @@ public:
     bool deleteHistEmail(const QString& where, QString& msgError);
     // The user's rows in HistEmail, HistMovil and Users, all or none.
     bool deleteUser(int idUser, QString& msgError);
-    // The request and its first status record in one transaction, ids "largest + 1".
+    // The request and its first status record in one transaction, ids "largest + 1";
+    // Refusal when an id would pass the largest integer.
     bool nuevaSol(const NuevaSolicitud& s, QString& msgError, int* idRequest = nullptr);
 
     // A provider's select, checked first (Refusal); database errors leave as ado::Error.
     ado::ResultSet getRecords(const QString& provider, const QString& commandText);
+    // A provider's delta, read only once its fields are columns of the table and its rows
+    // cannot unfold to more values than the packet's own size allows (else Refusal);
+    // a packet that is none leaves as ado::Error.
+    ado::Delta readDelta(const QString& provider, const QByteArray& packet);
     // Users rows through their key; the changes that failed, with their messages.
     // More than maxErrors failures (maxErrors >= 0) undo every change of the delta.
     QVector<ado::UpdateError> applyUpdates(const QString& provider, const ado::Delta& delta, int maxErrors);
@@ -64,6 +69,7 @@ public:
 
 private:
     ado::Connection& db();
+    QString changesTable(const QString& provider) const;
     int nextId(const QString& sql);
     void rollbackQuietly();
 

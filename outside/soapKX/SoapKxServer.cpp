@@ -182,7 +182,11 @@ public:
         }
         QString msg;
         int id = 0;
-        return_ = db_.nuevaSol(s, msg, &id);
+        try {
+            return_ = db_.nuevaSol(s, msg, &id);
+        } catch (const Refusal& e) {
+            return fault(soap, false, e.message());
+        }
         return answered(soap, return_ ? QStringLiteral("true: Id_Request %1").arg(id) : boolText(false) + ": " + msg);
     }
 
@@ -313,7 +317,9 @@ public:
             log->operation = QStringLiteral("AS_ApplyUpdates %1").arg(provider);
         ado::Delta delta;
         try {
-            delta = ado::decodeDelta(kxsoap::fromBinary(Delta));
+            delta = db_.readDelta(provider, kxsoap::fromBinary(Delta));
+        } catch (const Refusal& e) {
+            return fault(soap, true, e.message());
         } catch (const ado::Error& e) {
             return fault(soap, true, e.message());
         }

@@ -25,6 +25,12 @@ QString Schema::tableName(const QString& table) const
     return tables_.value(table.toLower()).name;
 }
 
+int Schema::columnCount(const QString& table) const
+{
+    const auto it = tables_.constFind(table.toLower());
+    return it == tables_.constEnd() ? 0 : int(it->columns.size());
+}
+
 bool Schema::hasColumn(const QString& table, const QString& column) const
 {
     const auto it = tables_.constFind(table.toLower());

@@ -21,6 +21,7 @@ public:
     bool hasTable(const QString& table) const;
     QString tableName(const QString& table) const;  // spelling of the database
     bool hasColumn(const QString& table, const QString& column) const;
+    int columnCount(const QString& table) const;
     QStringList tables() const;
 
 private:

@@ -14,8 +14,13 @@ struct Refused {
 };
 
 [[noreturn]] void refuse(const QString& reason) { throw Refused{reason}; }
-[[noreturn]] void illFormed(qsizetype at)
+[[noreturn]] void incomplete() { refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto.")); }
+
+// At the end of the message, what is missing may only not have come yet.
+[[noreturn]] void illFormed(qsizetype at, qsizetype size)
 {
+    if (at >= size)
+        incomplete();
     refuse(QCoreApplication::translate("soapKX", "El mensaje XML está mal formado (posición %1).").arg(at));
 }
 
@@ -44,7 +49,7 @@ public:
                 if (open_.isEmpty()) {
                     for (qsizetype j = i; j < (next < 0 ? n_ : next); ++j)
                         if (!isSpace(p_[j]))
-                            illFormed(j);  // text outside the root element
+                            illFormed(j, n_);  // text outside the root element
                 }
                 if (next < 0)
                     break;
@@ -57,7 +62,7 @@ public:
                 i = past(i + 4, "-->");
             } else if (startsWith(i, "<![CDATA[")) {
                 if (open_.isEmpty())
-                    illFormed(i);
+                    illFormed(i, n_);
                 i = past(i, "]]>");
             } else if (startsWith(i, "<!")) {
                 refuse(QCoreApplication::translate("soapKX", "El mensaje XML no admite declaraciones de tipo de documento."));
@@ -65,13 +70,13 @@ public:
                 i = endTag(i);
             } else {
                 if (open_.isEmpty() && rootSeen)
-                    illFormed(i);  // a second root
+                    illFormed(i, n_);  // a second root
                 rootSeen = true;
                 i = startTag(i);
             }
         }
         if (!open_.isEmpty() || !rootSeen)
-            refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto."));
+            incomplete();
     }
 
 private:
@@ -105,7 +110,7 @@ private:
     {
         const qsizetype at = find(from, s);
         if (at < 0)
-            refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto."));
+            incomplete();
         return at + qsizetype(std::strlen(s));
     }
 
@@ -119,19 +124,19 @@ private:
             while (j < to && p_[j] != ';' && j - i < 12)
                 ++j;
             if (j >= to || p_[j] != ';')
-                illFormed(i);
+                illFormed(j >= n_ ? n_ : i, n_);
             if (p_[i + 1] == '#') {
                 const bool hex = i + 2 < j && (p_[i + 2] == 'x' || p_[i + 2] == 'X');
                 qsizetype k = i + (hex ? 3 : 2);
                 if (k >= j)
-                    illFormed(i);
+                    illFormed(i, n_);
                 bool zero = true;
                 for (; k < j; ++k) {
                     const char c = p_[k];
                     const bool digit = (c >= '0' && c <= '9') ||
                                        (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
                     if (!digit)
-                        illFormed(i);
+                        illFormed(i, n_);
                     zero = zero && c == '0';
                 }
                 if (zero)
@@ -147,7 +152,7 @@ private:
         while (i < n_ && !endsName(p_[i]))
             ++i;
         if (i == from)
-            illFormed(from);
+            illFormed(from, n_);
         return i;
     }
 
@@ -168,27 +173,27 @@ private:
             const qsizetype before = i;
             i = skipSpace(i);
             if (i >= n_)
-                refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto."));
+                incomplete();
             if (p_[i] == '>' || (p_[i] == '/' && i + 1 < n_ && p_[i + 1] == '>'))
                 break;
             if (i == before)
-                illFormed(i);  // attributes are separated by blanks
+                illFormed(i, n_);  // attributes are separated by blanks
             const qsizetype attrStart = i;
             i = name(i);
             const qsizetype attrLength = i - attrStart;
             i = skipSpace(i);
             if (i >= n_ || p_[i] != '=')
-                illFormed(i);
+                illFormed(i, n_);
             i = skipSpace(i + 1);
             if (i >= n_ || (p_[i] != '"' && p_[i] != '\''))
-                illFormed(i);
+                illFormed(i, n_);
             const char quote = p_[i];
             const void* close = std::memchr(p_ + i + 1, quote, size_t(n_ - i - 1));
             if (!close)
-                refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto."));
+                incomplete();
             const qsizetype valueEnd = static_cast<const char*>(close) - p_;
             if (std::memchr(p_ + i + 1, '<', size_t(valueEnd - i - 1)))
-                illFormed(i);
+                illFormed(i, n_);
             text(i + 1, valueEnd);
             i = valueEnd + 1;
             if (++attributes > limits_.maxAttributes)
@@ -219,11 +224,11 @@ private:
         const QByteArray closing(p_ + nameStart, i - nameStart);
         i = skipSpace(i);
         if (i >= n_)
-            refuse(QCoreApplication::translate("soapKX", "El mensaje XML está incompleto."));
+            incomplete();
         if (p_[i] != '>')
-            illFormed(i);
+            illFormed(i, n_);
         if (open_.isEmpty())
-            illFormed(at);
+            illFormed(at, n_);
         const Open top = open_.last();
         if (top.nameLength != closing.size() || std::memcmp(p_ + top.name, closing.constData(), size_t(top.nameLength)) != 0)
             refuse(QCoreApplication::translate("soapKX", "Etiqueta de cierre </%1> donde se esperaba </%2>.")

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 {
     // Every select builds and frees a few megabytes; keep them for the next request
     // rather than handing them back and faulting them in again each time.
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest glibc takes everywhere
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);

@@ -13,16 +13,20 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -66,6 +70,7 @@ public:
                                           !photo.isEmpty(),
                                           kxsoap::toXsdDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))),
                                           foto, ok);
+        lastFault = rc == SOAP_OK ? QString() : fault(kx.soap);
         kx.destroy();
         if (result)
             *result = ok;
@@ -77,6 +82,7 @@ private:
     std::string providersUrl_;
 
 public:
+    QString lastFault;  // of nuevaSol
     IsoapdmKX9Proxy kx;
     IAppServerSOAPProxy as;
 };
@@ -89,28 +95,87 @@ QByteArray fileHash(const QString& file)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// A raw HTTP exchange, for what the SOAP proxies cannot send.
+// A raw HTTP client, for what the SOAP proxies cannot send.
+class RawClient {
+public:
+    explicit RawClient(int port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+        socket.waitForConnected(5000);
+    }
+    bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+    void send(const QByteArray& bytes)
+    {
+        socket.write(bytes);
+        socket.waitForBytesWritten(5000);
+    }
+    // What arrives until the server closes, or nothing more comes for `quietMs`.
+    QByteArray read(int quietMs = 5000)
+    {
+        QByteArray answer = socket.readAll();
+        while (socket.waitForReadyRead(quietMs))
+            answer += socket.readAll();
+        return answer + socket.readAll();
+    }
+    // Whether the server closes the connection within `ms`; what it sent goes to `got`.
+    bool closedWithin(int ms, QByteArray* got = nullptr)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (connected() && t.elapsed() < ms) {
+            socket.waitForReadyRead(100);
+            const QByteArray bytes = socket.readAll();
+            if (got)
+                *got += bytes;
+        }
+        return !connected();
+    }
+
+private:
+    QTcpSocket socket;
+};
+
 QByteArray http(int port, const QByteArray& request)
 {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QByteArray answer;
-    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        write(s, request.constData(), size_t(request.size())) == request.size()) {
-        char buffer[4096];
-        pollfd p{s, POLLIN, 0};
-        while (poll(&p, 1, 5000) > 0) {
-            const ssize_t n = read(s, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            answer.append(buffer, n);
-        }
-    }
-    close(s);
-    return answer;
+    RawClient c(port);
+    c.send(request);
+    return c.read();
+}
+
+QByteArray envelope(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+           "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:ns=\"urn:DataModule-IsoapdmKX9\"><SOAP-ENV:Body>" +
+           body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+QByteArray post(const QByteArray& body, const QByteArray& connection = "close",
+                const QByteArray& path = "/soapKX.exe/soap/IsoapdmKX9")
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml; charset=utf-8\r\n"
+           "Connection: " + connection + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+const QByteArray kServiceGuidCall = envelope("<ns:ServiceGUID/>");
+
+QString faultText(const QByteArray& answer)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<faultstring>(.*)</faultstring>")).match(QString::fromUtf8(answer));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The largest memory the process has held, in MB.
+qint64 peakMegabytes(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    return -1;
 }
 
 class SoapKxServerTest : public ::testing::Test {
@@ -198,6 +263,11 @@ TEST_F(SoapKxServerTest, ServesTheWsdlForTheHostAskedForAndNothingElse)
     const QByteArray odd = http(server.port(), "GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.0\r\n"
                                                "Host: a\"><x y=\"\r\n\r\n");
     EXPECT_FALSE(odd.contains("<x y")) << odd.constData();
+
+    // without a Host the address is the one the client reached, never the client's own
+    const QByteArray bare = http(server.port(), "GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(bare.contains(QStringLiteral("location=\"%1\"").arg(server.interfaceUrl()).toUtf8()))
+        << bare.constData();
 
     for (const QByteArray& request :
          {QByteArray("GET /soapKX.exe/wsdl/Other HTTP/1.0\r\nHost: h\r\n\r\n"),
@@ -458,11 +528,172 @@ TEST_F(SoapKxServerTest, LogsOneLinePerRequest)
     EXPECT_TRUE(forged) << qPrintable(server.logText());
 }
 
-TEST_F(SoapKxServerTest, StopsOnSigtermWithExitZeroEvenWithAnIdleClient)
+TEST_F(SoapKxServerTest, PipelinedRequestsAreAnsweredEachInOrder)
+{
+    RawClient c(server.port());
+    c.send("GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.1\r\nHost: first.example\r\n\r\n" +
+           post(kServiceGuidCall, "keep-alive") +
+           "GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.1\r\nHost: second.example\r\nConnection: close\r\n\r\n");
+    const QByteArray answers = c.read();
+    EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 3) << answers.left(400).constData();
+    const qsizetype first = answers.indexOf("http://first.example/soapKX.exe");
+    const qsizetype guid = answers.indexOf(SoapKxTestServer::defaultServiceGuid().toUtf8());
+    const qsizetype second = answers.indexOf("http://second.example/soapKX.exe");
+    EXPECT_TRUE(first >= 0 && first < guid && guid < second) << first << " " << guid << " " << second;
+}
+
+TEST_F(SoapKxServerTest, HostileMessagesAreFaultedAtOnceAndChangeNothing)
+{
+    addRows();
+    auto deleteWhere = [](const QByteArray& where) {
+        return envelope("<ns:DeleteHistEmail><strWhere>" + where + "</strWhere></ns:DeleteHistEmail>");
+    };
+    QByteArray attributes, declarations;
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    for (int i = 0; i < 40000; ++i)
+        declarations += " xmlns:p" + QByteArray::number(i) + "=\"urn:p\"";
+    const struct {
+        const char* what;
+        QByteArray body;
+        const char* fault;
+    } cases[] = {
+        // the text up to the NUL is a condition the service would carry out
+        {"raw NUL", deleteWhere(QByteArray(" WHERE Id_User = 1\0 AND 0", 26)), "nulo"},
+        {"NUL reference", deleteWhere(" WHERE Id_User = 1&#0; AND 0"), "nulo"},
+        {"mismatched end tag", envelope("<ns:DeleteHistEmail><strWhere> WHERE Id_User = 1</strWhere></ns:Other>"),
+         "ns:Other"},
+        {"80,000 attributes", envelope("<ns:ServiceGUID" + attributes + "/>"), "atributos"},
+        {"40,000 namespace declarations", envelope("<ns:ServiceGUID" + declarations + "/>"), "espacios de nombres"},
+        {"body whose XML stops half-way", deleteWhere(" WHERE Id_User = 1").left(180), "incompleto"},
+    };
+    for (const auto& c : cases) {
+        RawClient raw(server.port());
+        raw.send(post(c.body));
+        QElapsedTimer t;
+        t.start();
+        const QByteArray answer = raw.read(3000);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 500")) << c.what << ": " << answer.left(200).constData();
+        EXPECT_TRUE(faultText(answer).contains(QString::fromUtf8(c.fault))) << c.what << ": " << qPrintable(faultText(answer));
+        EXPECT_LT(t.elapsed(), 3000) << c.what;
+    }
+    EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 3);
+}
+
+// 64 clients that trickle their request, one that stopped half-way and one idle after a
+// call: none of them keeps an ordinary call waiting, and each is cut at its deadline.
+TEST_F(SoapKxServerTest, SlowClientsLockNoOneOut)
+{
+    std::vector<std::unique_ptr<RawClient>> trickling;
+    for (int i = 0; i < 64; ++i) {
+        trickling.push_back(std::make_unique<RawClient>(server.port()));
+        trickling.back()->send("P");
+    }
+    RawClient idle(server.port());
+    idle.send(post(kServiceGuidCall, "keep-alive"));
+    ASSERT_TRUE(idle.read(1000).contains("200 OK"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (auto& t : trickling)
+        t->send("O");
+
+    QElapsedTimer clock;
+    clock.start();
+    Client ordinary(server);
+    ordinary.kx.soap->recv_timeout = 3;
+    ordinary.kx.soap->send_timeout = 3;
+    ordinary.kx.soap->connect_timeout = 3;
+    std::string guid;
+    EXPECT_EQ(ordinary.kx.ServiceGUID(guid), SOAP_OK) << qPrintable(ordinary.fault(ordinary.kx.soap));
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    // cut within the deadline (5 s from the first byte) and a little slack
+    int cut = 0;
+    for (auto& t : trickling) {
+        QByteArray got;
+        if (t->closedWithin(8000 - int(clock.elapsed()), &got) && got.startsWith("HTTP/1.1 408"))
+            ++cut;
+    }
+    EXPECT_EQ(cut, 64);
+    EXPECT_TRUE(idle.closedWithin(2000));
+}
+
+TEST_F(SoapKxServerTest, NuevaSolAtTheLargestIdIsRefusedWithAFault)
+{
+    const struct {
+        const char* what;
+        int idRequest;
+        int idReqStatus;
+    } cases[] = {{"Request", INT_MAX, 1}, {"Request_Status", 1, INT_MAX}};
+    for (const auto& c : cases) {
+        auto cn = connect();
+        cn->execute("DELETE FROM Request_Status");
+        cn->execute("DELETE FROM Request");
+        cn->execute("INSERT INTO Request (Id_Request, Description, Id_Req_Status, Id_User) VALUES (:a, 'x', :b, 1)",
+                    {c.idRequest, c.idReqStatus});
+        cn->execute("INSERT INTO Request_Status (Id_Req_Status, Id_Request, Id_Status, StatusType) "
+                    "VALUES (:b, :a, 1, 1)",
+                    {c.idReqStatus, c.idRequest});
+        bool stored = true;
+        EXPECT_FALSE(client->nuevaSol("Otra", {}, &stored)) << c.what;
+        EXPECT_TRUE(client->lastFault.contains(QString::number(INT_MAX))) << c.what << ": " << qPrintable(client->lastFault);
+        EXPECT_EQ(count("SELECT Count(*) FROM Request"), 1) << c.what;
+        EXPECT_EQ(count("SELECT Count(*) FROM Request_Status"), 1) << c.what;
+    }
+}
+
+// A delta of empty rows is small on the wire and large once unfolded: it is refused by
+// its fields or its size before any row is, and the service stays small.
+TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
+{
+    ado::ResultSet users;
+    QString error;
+    ASSERT_TRUE(client->records("dspKXUsers", "SELECT * FROM Users  WHERE Id_User = 1 ", &users, &error));
+
+    QVector<ado::FieldDef> unknown;
+    for (int i = 0; i < 4096; ++i) {
+        ado::FieldDef f;
+        f.name = QStringLiteral("c%1").arg(i);
+        f.type = ado::FieldType::Text;
+        unknown << f;
+    }
+    const struct {
+        const char* what;
+        QVector<ado::FieldDef> fields;
+        int rows;
+        const char* fault;
+    } cases[] = {
+        {"4,096 unknown fields x 4,096 rows", unknown, 4096, "Columna desconocida"},
+        {"the table's fields x 400,000 rows", users.fields, 400000, "tamaño"},
+    };
+    for (const auto& c : cases) {
+        ado::Delta empty;
+        empty.fields = c.fields;
+        QByteArray packet = ado::encodeDelta(empty);
+        QByteArray rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows += "<ROW RowState=\"inserted\"/>";
+        packet.replace("</ROWDATA>", rows + "</ROWDATA>");
+
+        xsd__base64Binary binary = kxsoap::toBinary(client->as.soap, packet);
+        as__AS_USCOREApplyUpdatesResponse r;
+        EXPECT_NE(client->as.AS_USCOREApplyUpdates("dspKXUsers", binary, -1, r), SOAP_OK) << c.what;
+        EXPECT_TRUE(client->fault(client->as.soap).contains(QString::fromUtf8(c.fault)))
+            << c.what << ": " << qPrintable(client->fault(client->as.soap));
+        client->as.destroy();
+    }
+    EXPECT_LT(peakMegabytes(server.pid()), 200);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users"), 5);
+}
+
+TEST_F(SoapKxServerTest, StopsOnSigtermWithinHalfASecondAfterIdling)
 {
     std::string guid;
     ASSERT_EQ(client->kx.ServiceGUID(guid), SOAP_OK);  // the keep-alive connection stays open
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    QElapsedTimer t;
+    t.start();
     EXPECT_EQ(server.stop(), 0) << qPrintable(server.logText());
+    EXPECT_LT(t.elapsed(), 500);
 }
 
 namespace {
@@ -495,4 +726,55 @@ TEST(SoapKxProgram, RefusesAMissingDatabaseOrBadArguments)
 
     EXPECT_FALSE(server.start(dir.filePath("Requests.mdb"), &error, {"--bogus"}));
     EXPECT_TRUE(error.contains("--bogus")) << qPrintable(error);
+}
+
+TEST(SoapKxProgram, ABusyPortIsOneClearLine)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("Requests.mdb");
+    QString msg;
+    ASSERT_TRUE(CreateRequestsDatabase(db, "clave", msg)) << qPrintable(msg);
+    SoapKxTestServer first;
+    ASSERT_TRUE(first.start(db, &msg)) << qPrintable(msg);
+    SoapKxTestServer second;
+    EXPECT_FALSE(second.start(db, &msg, {"--listen", QStringLiteral("127.0.0.1:%1").arg(first.port())}));
+    EXPECT_EQ(second.logText().toStdString(),
+              QStringLiteral("soapKX: No se puede escuchar en 127.0.0.1:%1: la dirección ya está en uso\n")
+                  .arg(first.port())
+                  .toStdString());
+}
+
+// A thread that cannot start leaves no connection counted: the client is told at once and
+// the service still stops.
+TEST(SoapKxProgram, AThreadThatCannotStartRefusesTheRequestAndTheServiceStillStops)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("Requests.mdb");
+    QString msg;
+    ASSERT_TRUE(CreateRequestsDatabase(db, "clave", msg)) << qPrintable(msg);
+    QProcess service;
+    service.start(SoapKxTestServer::program(), {"--database", db, "--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(service.waitForStarted(5000));
+    ASSERT_TRUE(service.waitForReadyRead(15000)) << service.readAllStandardError().constData();
+    const int port = service.readLine().trimmed().split(':').last().toInt();
+    ASSERT_GT(port, 0);
+
+    // No room left for a thread's stack (the limit binds root too); nothing has made one yet.
+    QFile status(QStringLiteral("/proc/%1/status").arg(service.processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    qint64 sizeKb = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            sizeKb = line.mid(7).trimmed().split(' ').first().toLongLong();
+    ASSERT_GT(sizeKb, 0);
+    const rlimit room{rlim_t(sizeKb + 4096) * 1024, rlim_t(sizeKb + 4096) * 1024};
+    ASSERT_EQ(prlimit(pid_t(service.processId()), RLIMIT_AS, &room, nullptr), 0);
+
+    const QByteArray answer = http(port, post(kServiceGuidCall));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.constData();
+
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(5000));
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0) << service.readAllStandardError().constData();
 }
