@@ -188,12 +188,16 @@ protected:
         ASSERT_TRUE(CreateRequestsDatabase(dbFile, "clave", msg)) << qPrintable(msg);
         ASSERT_TRUE(server.start(dbFile, &msg, extraArguments(), dir.filePath("soapKX.log"))) << qPrintable(msg);
         client = std::make_unique<Client>(server);
+        if (!upgraded())
+            return;
         bool upToDate = false;
         ASSERT_EQ(client->kx.UpdateDB_USCOREStructure(upToDate), SOAP_OK) << qPrintable(client->fault(client->kx.soap));
         ASSERT_TRUE(upToDate) << qPrintable(server.logText());
     }
 
     virtual QStringList extraArguments() const { return {}; }
+    // Tests of the HTTP side alone spare the upgrade (and the disk its writes).
+    virtual bool upgraded() const { return true; }
 
     std::unique_ptr<ado::Connection> connect() const
     {
@@ -528,7 +532,14 @@ TEST_F(SoapKxServerTest, LogsOneLinePerRequest)
     EXPECT_TRUE(forged) << qPrintable(server.logText());
 }
 
-TEST_F(SoapKxServerTest, PipelinedRequestsAreAnsweredEachInOrder)
+namespace {
+class SoapKxHttpTest : public SoapKxServerTest {
+protected:
+    bool upgraded() const override { return false; }
+};
+}  // namespace
+
+TEST_F(SoapKxHttpTest, PipelinedRequestsAreAnsweredEachInOrder)
 {
     RawClient c(server.port());
     c.send("GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.1\r\nHost: first.example\r\n\r\n" +
@@ -582,7 +593,7 @@ TEST_F(SoapKxServerTest, HostileMessagesAreFaultedAtOnceAndChangeNothing)
 
 // 64 clients that trickle their request, one that stopped half-way and one idle after a
 // call: none of them keeps an ordinary call waiting, and each is cut at its deadline.
-TEST_F(SoapKxServerTest, SlowClientsLockNoOneOut)
+TEST_F(SoapKxHttpTest, SlowClientsLockNoOneOut)
 {
     std::vector<std::unique_ptr<RawClient>> trickling;
     for (int i = 0; i < 64; ++i) {
@@ -685,7 +696,7 @@ TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
     EXPECT_EQ(count("SELECT Count(*) FROM Users"), 5);
 }
 
-TEST_F(SoapKxServerTest, StopsOnSigtermWithinHalfASecondAfterIdling)
+TEST_F(SoapKxHttpTest, StopsOnSigtermWithinHalfASecondAfterIdling)
 {
     std::string guid;
     ASSERT_EQ(client->kx.ServiceGUID(guid), SOAP_OK);  // the keep-alive connection stays open
