@@ -739,12 +739,19 @@ TEST(SoapKxProgram, RefusesAMissingDatabaseOrBadArguments)
     EXPECT_TRUE(error.contains("--bogus")) << qPrintable(error);
 }
 
-TEST(SoapKxProgram, ABusyPortIsOneClearLine)
-{
+namespace {
+// The program on a new request database, started by the test itself.
+class SoapKxProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(CreateRequestsDatabase(db, "clave", msg)) << qPrintable(msg); }
     QTemporaryDir dir;
     const QString db = dir.filePath("Requests.mdb");
     QString msg;
-    ASSERT_TRUE(CreateRequestsDatabase(db, "clave", msg)) << qPrintable(msg);
+};
+}  // namespace
+
+TEST_F(SoapKxProgramTest, ABusyPortIsOneClearLine)
+{
     SoapKxTestServer first;
     ASSERT_TRUE(first.start(db, &msg)) << qPrintable(msg);
     SoapKxTestServer second;
@@ -757,12 +764,8 @@ TEST(SoapKxProgram, ABusyPortIsOneClearLine)
 
 // A thread that cannot start leaves no connection counted: the client is told at once and
 // the service still stops.
-TEST(SoapKxProgram, AThreadThatCannotStartRefusesTheRequestAndTheServiceStillStops)
+TEST_F(SoapKxProgramTest, AThreadThatCannotStartRefusesTheRequestAndTheServiceStillStops)
 {
-    QTemporaryDir dir;
-    const QString db = dir.filePath("Requests.mdb");
-    QString msg;
-    ASSERT_TRUE(CreateRequestsDatabase(db, "clave", msg)) << qPrintable(msg);
     QProcess service;
     service.start(SoapKxTestServer::program(), {"--database", db, "--listen", "127.0.0.1:0"});
     ASSERT_TRUE(service.waitForStarted(5000));
