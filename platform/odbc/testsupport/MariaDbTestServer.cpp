@@ -203,8 +203,9 @@ bool MariaDbTestServer::start(QString* error)
         if (root)
             install << QStringLiteral("--user=root");
         // Installs running at the same moment were seen to trip over each other: one at a
-        // time on this machine, and again on a failure.
-        const int Lock = ::open("/tmp/kxmdb-install.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // time on this machine (a lock on the installer itself, so no lock file is left), and
+        // again on a failure.
+        const int Lock = ::open(QFile::encodeName(installer).constData(), O_RDONLY | O_CLOEXEC);
         if (Lock >= 0)
             flock(Lock, LOCK_EX);
         bool Installed = false;
