@@ -16,8 +16,6 @@ namespace {
 const QString kSection = QStringLiteral("KXcloud");
 const QString kOdbc = QStringLiteral("ODBC");
 
-QString tr(const char* Text) { return QCoreApplication::translate("modKXCloud_Config", Text); }
-
 QString Contents(const TConfigNube& C)
 {
     return QStringLiteral("[KXcloud]\nServidorNube=%1\nCatalogoNube=%2\nUsuarioNube=%3\nPasswordNube=%4\n"
@@ -59,17 +57,17 @@ bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& File
     struct stat St {};
     if (::lstat(QFile::encodeName(FileName).constData(), &St) != 0) {
         EscribeConfiguracionNube(Config, FileName);
-        Msg = tr("Falta la configuración de la nube. Escriba el servidor, el catálogo, el usuario, la contraseña y "
+        Msg = QCoreApplication::translate("modKXCloud_Config", "Falta la configuración de la nube. Escriba el servidor, el catálogo, el usuario, la contraseña y "
                  "el número de cuenta de la nube en el archivo \"%1\" y vuelva a iniciar el programa.")
                   .arg(FileName);
         return false;
     }
     if (!S_ISREG(St.st_mode) || St.st_uid != ::geteuid()) {
-        Msg = tr("El archivo de configuración de la nube \"%1\" no es un archivo de su usuario.").arg(FileName);
+        Msg = QCoreApplication::translate("modKXCloud_Config", "El archivo de configuración de la nube \"%1\" no es un archivo de su usuario.").arg(FileName);
         return false;
     }
     if ((St.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        Msg = tr("El archivo de configuración de la nube \"%1\" puede ser leído o modificado por otros usuarios. "
+        Msg = QCoreApplication::translate("modKXCloud_Config", "El archivo de configuración de la nube \"%1\" puede ser leído o modificado por otros usuarios. "
                  "Permita el acceso solo a su usuario (chmod 600) y vuelva a iniciar el programa.")
                   .arg(FileName);
         return false;
@@ -93,7 +91,7 @@ bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& File
                         && std::all_of(Config.CuentaNube.cbegin(), Config.CuentaNube.cend(),
                                        [](QChar C) { return C >= u'0' && C <= u'9'; });
     if (!Digits) {
-        Msg = tr("El número de cuenta de la nube (CuentaNube) del archivo \"%1\" debe tener solo dígitos.").arg(FileName);
+        Msg = QCoreApplication::translate("modKXCloud_Config", "El número de cuenta de la nube (CuentaNube) del archivo \"%1\" debe tener solo dígitos.").arg(FileName);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "KX9Starts.h"
 #include "Registry.h"
 #include "modKXCloud_Main.h"
+#include "modPublicIdioma.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -304,6 +305,27 @@ TEST(ReqmobileCloudSettings, FileOfTheUserAlone)
     ASSERT_TRUE(EscribeConfiguracionNube(W, File));
     EXPECT_FALSE(LeeConfiguracionNube(C, Msg, File));
     EXPECT_TRUE(Msg.contains("solo dígitos"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheWindowSpeaksTheInstalledLanguage)
+{
+    const QString Program = qEnvironmentVariable("KX_BIN_DIR") + "/Reqmobile";
+    ASSERT_TRUE(SwitchLanguage(Program, "EN"));
+    {
+        TfrmKXCloud W(Config());
+        EXPECT_EQ(W.act_Cerrar->text(), "Close");
+        EXPECT_EQ(W.act_MuestraAlert->text(), "Show the alert window");
+        QStringList Lines;
+        TfrmKXCloud::ArmaTextoAviso(Lines, 2);
+        EXPECT_TRUE(Lines.join("").contains("> 2</FONT></B> new KXmobile requests were added"));
+    }
+    SwitchLanguage(Program, "ES");
+    TfrmKXCloud W(Config());
+    EXPECT_EQ(W.act_Cerrar->text(), "Cerrar");
 }
 
 }  // namespace
