@@ -57,32 +57,6 @@ QPixmap CloudPicture(int Size)
     return P;
 }
 
-// Rolls its transaction back unless it was committed.
-class TransaccionLocal {
-public:
-    explicit TransaccionLocal(ado::Connection& Cn) : Cn_(Cn) { Cn_.beginTrans(); }
-    ~TransaccionLocal()
-    {
-        if (Open_) {
-            try {
-                Cn_.rollbackTrans();
-            } catch (const std::exception&) {
-            }
-        }
-    }
-    void Commit()
-    {
-        Cn_.commitTrans();
-        Open_ = false;
-    }
-    TransaccionLocal(const TransaccionLocal&) = delete;
-    TransaccionLocal& operator=(const TransaccionLocal&) = delete;
-
-private:
-    ado::Connection& Cn_;
-    bool Open_ = true;
-};
-
 // An OLE DB value written so that ';' or quotes in it cannot change the connection string.
 QString Valor(const QString& V) { return ado::quoteConnectionValue(V); }
 
@@ -543,7 +517,7 @@ bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
         TDataBusinessSolicitudesMovil& B = *FBusiness_Solicitudes;
         try {
             // The ids are taken inside the write transaction: no other writer can take them meanwhile.
-            TransaccionLocal Local(B.CnSolicitud);
+            ado::Transaction Local(B.CnSolicitud);
             const qint32 IdRequest = B.getNextIdRequest();
             const qint32 IdReqStatus = B.getNextIdReqStatus();
             if (IdRequest <= 0 || IdReqStatus <= 0)
@@ -552,12 +526,12 @@ bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
                 || !B.Agrega_SOL_Seguimiento(IdRequest, IdReqStatus, 1, -1, 1, Row.Solicitante, Row.Comentario,
                                              Row.FechaHora, MsgError))
                 return false;
-            TransaccionLocal Nube(CnNube);
+            ado::Transaction Nube(CnNube);
             if (CnNube.execute(Borra) <= 0)
                 return false;
-            Local.Commit();
+            Local.commit();
             try {
-                Nube.Commit();
+                Nube.commit();
             } catch (const ado::Error& E) {
                 MsgError = E.message();  // stored; the row comes again with the next cycle
             }
@@ -569,7 +543,7 @@ bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
     }
     case maSOAPAccess: {
         // The service stores the request; the cloud row goes once the service said so.
-        TransaccionLocal Nube(CnNube);
+        ado::Transaction Nube(CnNube);
         if (CnNube.execute(Borra) <= 0)
             return false;
         const bool Stored = FBusiness_SOAP->Nueva_SOL(-1, Row.Description, Row.Solicitante, Row.Comentario, Row.Urgent,
@@ -577,7 +551,7 @@ bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
         if (!Stored)
             return false;
         try {
-            Nube.Commit();
+            Nube.commit();
         } catch (const ado::Error& E) {
             MsgError = E.message();
         }

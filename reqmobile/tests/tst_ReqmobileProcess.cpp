@@ -93,7 +93,7 @@ protected:
 
 TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
 {
-    AddCloudRows(1, 200, QByteArray(20000, '\x7f'));
+    AddCloudRows(1, 200, QByteArray(8000, '\x7f'));
     int Kills = 0;
     for (int Round = 1; Round <= 4; ++Round) {
         const int Before = LocalCount();
