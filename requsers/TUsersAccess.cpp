@@ -40,6 +40,8 @@ TUsersAccess::~TUsersAccess() = default;
 
 bool TUsersAccess::Open()
 {
+    if (Mode_ == maNone)
+        return false;
     if (Direct()) {
         fDataSolicitudes = new TDataBusinessSolicitudes(this);
         Datos->OpenRequestsDatabase();  // a failure shows in the load that follows

@@ -1,5 +1,8 @@
 #include "TDataSetModel.h"
 
+#include "JetText.h"
+#include "TGroupingProxyModel.h"
+
 TDataSetModel::TDataSetModel(QObject* Parent) : QAbstractTableModel(Parent) {}
 
 void TDataSetModel::SetColumns(QList<TDataSetColumn> Columns)
@@ -83,4 +86,15 @@ void MoveToRecord(ado::DataSet& DataSet, int Row)
         DataSet.next();
     while (DataSet.recNo() > Row)
         DataSet.prior();
+}
+
+int CompareDataSetValues(const QVariant& A, const QVariant& B)
+{
+    if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString) {
+        const QByteArray X = A.toString().toUtf8();
+        const QByteArray Y = B.toString().toUtf8();
+        return ado::jet::compareText(reinterpret_cast<const unsigned char*>(X.constData()), int(X.size()),
+                                     reinterpret_cast<const unsigned char*>(Y.constData()), int(Y.size()));
+    }
+    return TGroupingProxyModel::DefaultCompare(A, B);
 }

@@ -48,6 +48,10 @@ private:
     int Rows_ = 0;
 };
 
+// Orders two values of a dataset column as the request database does: texts by its text rules
+// (case folded, accents only breaking ties), other values as the grouping model does.
+int CompareDataSetValues(const QVariant& A, const QVariant& B);
+
 // Moves the dataset's cursor to the row (0-based) without posting anything: does nothing while
 // the dataset is not browsing or the row does not exist.
 void MoveToRecord(ado::DataSet& DataSet, int Row);

@@ -53,7 +53,14 @@ TGroupingTreeView::TGroupingTreeView(QWidget* Parent) : QTreeView(Parent)
     setAllColumnsShowFocus(true);
     setRootIsDecorated(false);
     setItemsExpandable(true);
-    setSortingEnabled(true);
+    // The header sorts through the model itself (the view's own sorting would re-sort on every
+    // model change with its default order).
+    Header_->setSortIndicatorShown(true);
+    Header_->setSectionsClickable(true);
+    connect(Header_, &QHeaderView::sortIndicatorChanged, this, [this](int Column, Qt::SortOrder Order) {
+        if (Model_ && (Column != Model_->SortColumn() || Order != Model_->SortOrder()))
+            Model_->sort(Column, Order);
+    });
     Indicator_ = new TRowIndicator(this);
     setViewportMargins(IndicatorWidth, 0, 0, 0);
 
@@ -88,7 +95,6 @@ void TGroupingTreeView::SetGroupingModel(TGroupingProxyModel* Model)
             [this] { setRootIsDecorated(Model_ && !Model_->GroupColumns().isEmpty()); });
     for (int C = 0; C < Model_->columnCount(); ++C)
         setColumnHidden(C, Model_->IsColumnHidden(C));
-    header()->setSortIndicator(Model_->SortColumn(), Model_->SortOrder());
     ApplyModelState();
 }
 
@@ -97,6 +103,7 @@ void TGroupingTreeView::ApplyModelState()
     if (!Model_)
         return;
     setRootIsDecorated(!Model_->GroupColumns().isEmpty());
+    Header_->setSortIndicator(Model_->SortColumn(), Model_->SortOrder());
     for (const QModelIndex& G : Model_->GroupRows()) {
         setFirstColumnSpanned(G.row(), G.parent(), true);
         setExpanded(G, Model_->IsExpanded(G));
@@ -186,7 +193,22 @@ void TGroupingTreeView::scrollContentsBy(int Dx, int Dy)
 void TGroupingTreeView::updateGeometries()
 {
     QTreeView::updateGeometries();
+    // The tree view keeps only the header's margin; the indicator column needs one at the left.
+    const int Top = header()->isHidden() ? 0 : header()->sizeHint().height();
+    const int Left = IndicatorShown_ ? IndicatorWidth : 0;
+    if (viewportMargins() != QMargins(Left, Top, 0, 0)) {
+        setViewportMargins(Left, Top, 0, 0);
+        const QRect V = viewport()->geometry();
+        header()->setGeometry(V.left(), V.top() - Top, V.width(), Top);
+    }
     PlaceIndicator();
+}
+
+void TGroupingTreeView::SetRowIndicator(bool Shown)
+{
+    IndicatorShown_ = Shown;
+    Indicator_->setVisible(Shown);
+    updateGeometries();
 }
 
 void TGroupingTreeView::PlaceIndicator()

@@ -24,6 +24,8 @@ public:
     int CurrentSourceRow() const;
     // Focuses the row of a source row (its groups opened when they are closed).
     void SelectSourceRow(int SourceRow);
+    // The column beside the rows that marks the focused one; shown unless switched off.
+    void SetRowIndicator(bool Shown);
     // Where the row indicator is drawn (in the view's coordinates); empty without a focused row.
     QRect IndicatorRect() const;
 
@@ -44,4 +46,5 @@ private:
     TGroupingHeaderView* Header_ = nullptr;
     QWidget* Indicator_ = nullptr;
     int RememberedSourceRow_ = -1;
+    bool IndicatorShown_ = true;
 };

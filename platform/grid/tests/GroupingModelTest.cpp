@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
+#include <QHeaderView>
 
 namespace {
 
@@ -202,6 +203,13 @@ TEST_F(Grouping, ViewKeepsTheFocusedRecordThroughRegroupingAndHidesGroupedColumn
     TGroupingTreeView View;
     View.SetGroupingModel(&Proxy);
     View.resize(400, 300);
+    EXPECT_EQ(View.header()->sortIndicatorSection(), Name);
+    EXPECT_EQ(View.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    View.header()->setSortIndicator(Dept, Qt::DescendingOrder);  // a click on a header sorts by it
+    EXPECT_EQ(Proxy.SortColumn(), Dept);
+    EXPECT_EQ(Proxy.SortOrder(), Qt::DescendingOrder);
+    View.header()->setSortIndicator(Name, Qt::AscendingOrder);
+    EXPECT_EQ(Outline(Proxy).first(), "ana");
     View.SelectSourceRow(4);  // Dora
     EXPECT_EQ(View.CurrentSourceRow(), 4);
     EXPECT_FALSE(View.IndicatorRect().isEmpty());
@@ -210,7 +218,7 @@ TEST_F(Grouping, ViewKeepsTheFocusedRecordThroughRegroupingAndHidesGroupedColumn
     EXPECT_TRUE(View.isColumnHidden(Dept));
     // Dora's group is closed: its group row takes the focus.
     EXPECT_EQ(View.CurrentSourceRow(), -1);
-    EXPECT_EQ(View.currentIndex().data().toString(), "Grupo 1 : Ventas");
+    EXPECT_EQ(View.currentIndex().data().toString(), "Grupo 1 : ventas");  // its first row, ana, names it
     View.SelectSourceRow(4);
     EXPECT_EQ(View.CurrentSourceRow(), 4);
     EXPECT_TRUE(View.isExpanded(View.currentIndex().parent()));

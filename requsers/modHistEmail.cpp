@@ -1,0 +1,164 @@
+#include "modHistEmail.h"
+
+#include "TDataSetModel.h"
+#include "TGroupingProxyModel.h"
+#include "TGroupingTreeView.h"
+#include "modDataBusinessSOAP.h"
+#include "modDataBusinessSolicitudes.h"
+#include "modPublicDialogs.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmHistEmail::TfrmHistEmail(QWidget* Parent) : TTfrmDialogoSimple(Parent)
+{
+    setObjectName(QStringLiteral("frmHistEmail"));
+    auto* Layout = new QVBoxLayout(ClientArea());
+    Layout->setContentsMargins(10, 8, 10, 4);
+    auto* Title = new QHBoxLayout;
+    lblTitulo = new QLabel(ClientArea());
+    lbUsuario = new QLabel(ClientArea());
+    lbUsuario->setObjectName(QStringLiteral("lbUsuario"));
+    QFont Bold = lbUsuario->font();
+    Bold.setBold(true);
+    lbUsuario->setFont(Bold);
+    Title->addWidget(lblTitulo);
+    Title->addWidget(lbUsuario, 1);
+    Layout->addLayout(Title);
+
+    fModel = new TDataSetModel(this);
+    fModel->SetColumns({{QStringLiteral("Email"), QString(), Qt::AlignLeft | Qt::AlignVCenter,
+                         Qt::AlignLeft | Qt::AlignVCenter, {}}});
+    fSorted = new TGroupingProxyModel(this);
+    fSorted->SetCompare(CompareDataSetValues);
+    fSorted->setSourceModel(fModel);
+    fSorted->sort(0, Qt::AscendingOrder);
+    GridEmail = new TGroupingTreeView(ClientArea());
+    GridEmail->setObjectName(QStringLiteral("GridEmail"));
+    GridEmail->SetGroupingModel(fSorted);
+    GridEmail->setHeaderHidden(true);
+    GridEmail->SetRowIndicator(false);
+    GridEmail->header()->setSectionsClickable(false);
+    GridEmail->header()->setStretchLastSection(true);
+    Layout->addWidget(GridEmail, 1);
+
+    auto* Buttons = new QHBoxLayout;
+    btnEliminar = new QPushButton(ClientArea());
+    btnEliminar->setObjectName(QStringLiteral("btnEliminar"));
+    btnEliminarTodo = new QPushButton(ClientArea());
+    btnEliminarTodo->setObjectName(QStringLiteral("btnEliminarTodo"));
+    Buttons->addStretch(1);
+    Buttons->addWidget(btnEliminar);
+    Buttons->addWidget(btnEliminarTodo);
+    Layout->addLayout(Buttons);
+    connect(btnEliminar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnEliminarClick(); }); });
+    connect(btnEliminarTodo, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnEliminarTodoClick(); }); });
+
+    // FormCreate
+    lbUsuario->clear();
+    SetCloseOnly();
+    btnEliminar->setEnabled(false);
+    btnEliminarTodo->setEnabled(false);
+    Retranslate();
+    resize(495, 270);
+}
+
+TfrmHistEmail::~TfrmHistEmail()
+{
+    fModel->SetDataSet(nullptr);
+}
+
+void TfrmHistEmail::Retranslate()
+{
+    TTfrmDialogoSimple::Retranslate();
+    setWindowTitle(tr("Historial de correos electrónicos"));
+    lblTitulo->setText(tr("Historial de correos electrónicos del usuario:"));
+    btnEliminar->setText(tr("Eliminar seleccionado"));
+    btnEliminar->setToolTip(tr("Eliminar correo electrónico seleccionado"));
+    btnEliminarTodo->setText(tr("Eliminar todos"));
+    btnEliminarTodo->setToolTip(tr("Eliminar todos los correos electrónicos"));
+}
+
+void TfrmHistEmail::SetUserName(const QString& UserName) { lbUsuario->setText(UserName); }
+
+void TfrmHistEmail::SetAccessMode(quint8 Mode)
+{
+    fAccessMode = Mode;
+    LoadHistory();
+}
+
+bool TfrmHistEmail::LoadHistory()
+{
+    const QString Where = QStringLiteral(" WHERE Id_User = %1 ").arg(fIdUser);
+    const QString Order = QStringLiteral(" ORDER BY Email ");
+    bool Result = false;
+    // The list is empty while the select runs, so a failure leaves no old rows behind.
+    fModel->SetDataSet(nullptr);
+    if (fAccessMode == maDirectAccess && fDataSolicitudes) {
+        fDataSource = &adodsHistEmail;
+        try {
+            Result = fDataSolicitudes->SelectHistEmail(adodsHistEmail, Where, Order);
+        } catch (...) {
+            btnEliminar->setEnabled(false);
+            btnEliminarTodo->setEnabled(false);
+            throw;
+        }
+    } else if (fAccessMode == maSOAPAccess && fDataSOAP) {
+        fDataSource = &cdsHistEmail;
+        cdsHistEmail.setRemoteServer(&fDataSOAP->SOAPDataConnection);
+        cdsHistEmail.setProviderName(QStringLiteral("dspKXHistEmail"));
+        Result = fDataSOAP->SelectHistEmail(cdsHistEmail, Where, Order) && !cdsHistEmail.isEmpty();
+    } else {
+        fDataSource = nullptr;
+    }
+    fModel->SetDataSet(fDataSource);
+    if (Result)
+        GridEmail->setCurrentIndex(fSorted->index(0, 0));
+    btnEliminar->setEnabled(Result);
+    btnEliminarTodo->setEnabled(Result);
+    return Result;
+}
+
+bool TfrmHistEmail::Delete(const QString& Where)
+{
+    if (fAccessMode == maDirectAccess && fDataSolicitudes)
+        return fDataSolicitudes->DeleteHistEmail(Where);
+    if (fAccessMode == maSOAPAccess && fDataSOAP)
+        return fDataSOAP->DeleteHistEmail(Where);
+    return false;
+}
+
+bool TfrmHistEmail::DeleteSelected()
+{
+    const int Row = GridEmail->CurrentSourceRow();
+    if (!fDataSource || !fDataSource->active() || Row < 0 || Row >= fDataSource->recordCount())
+        return false;
+    const int Field = fDataSource->fieldIndex(QStringLiteral("Id_HistEmail"));
+    if (Field < 0)
+        return false;
+    const qint64 Id = fDataSource->rows()[Row].value(Field).toLongLong();
+    return Delete(QStringLiteral(" WHERE Id_HistEmail = %1").arg(Id));
+}
+
+bool TfrmHistEmail::DeleteAll() { return Delete(QStringLiteral(" WHERE Id_User = %1").arg(fIdUser)); }
+
+void TfrmHistEmail::btnEliminarClick()
+{
+    if (DeleteSelected())
+        LoadHistory();
+}
+
+void TfrmHistEmail::btnEliminarTodoClick()
+{
+    if (DeleteAll())
+        LoadHistory();
+}
+
+void TfrmHistEmail::cxButtonCancelarClick()
+{
+    TTfrmDialogoSimple::cxButtonCancelarClick();
+    reject();
+}
