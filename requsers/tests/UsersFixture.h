@@ -1,17 +1,13 @@
-// A current request database in a folder of the test's own, Requsers' settings pointing at it,
-// and in SOAP mode the stand-in service on 127.0.0.1 in front of it.
+// A current request database in a folder of the test's own (without users), Requsers' settings
+// on it, and in SOAP mode the stand-in service on 127.0.0.1 in front of it.
 #pragma once
 
 #include "Ado.h"
+#include "RequsersTesting.h"
 #include "SoapKxTestServer.h"
-#include "modCreaBaseSolicitudes.h"
-#include "modDataBusinessADOActualizaSOL.h"
-#include "modDatos.h"
 #include "modPublicModule.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -19,39 +15,29 @@ namespace requsers_test {
 
 class TUsersFixture {
 public:
-    // Makes the database (users: only those the test adds) and the settings; false on failure.
     void Prepare(TRequestsAccessMode Mode, const QString& Language = QStringLiteral("ES"))
     {
-        ASSERT_TRUE(Dir.isValid());
-        DbFile = Dir.filePath(QStringLiteral("Requests.mdb"));
         QString Msg;
-        ASSERT_TRUE(CreateRequestsDatabase(DbFile, QStringLiteral("clave"), Msg)) << Msg.toStdString();
-        TDataBusinessADOActualizaSOL Engine;
-        ASSERT_TRUE(Engine.ActualizaEstructuraBD(ado::jetConnectionString(DbFile), Msg)) << Msg.toStdString();
-        Exec("DELETE FROM Users");
-        cfgGenKX9 = TcfgGenKX9();
-        cfgGenKX9.PathAplicacion = Dir.path();
-        cfgGenKX9.PathEXE = Dir.path();
-        cfgGenKX9.DatabaseKind = 3;
-        cfgGenKX9.RequestsAccessMode = Mode;
+        Folder = std::make_unique<TDataFolder>();
+        ASSERT_TRUE(Folder->MakeDatabase(&Msg)) << Msg.toStdString();
+        DbFile = Folder->DatabaseFile();
+        if (Mode == maSOAPAccess) {
+            ASSERT_TRUE(Server.start(DbFile, &Msg, {}, Folder->Path() + QStringLiteral("/soapKX.log"))) << Msg.toStdString();
+            ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Folder->Path(), Server.baseUrl()));
+            LoadRequestsConfig();
+            ASSERT_EQ(cfgGenKX9.RequestsAccessMode, maSOAPAccess);
+        } else {
+            Folder->UseDirectAccess();
+        }
         cfgGenKX9.Idioma.IdIdioma = Language;
         cfgGenKX9.Usuario.UserName = QStringLiteral("Administrador");
-        cfgGenKX9.ArchivoSol = DbFile;
-        DatosOwned = std::make_unique<TDatos>();
-        DatosOwned->SetLogFolder(Dir.path());
-        Datos = DatosOwned.get();
-        if (Mode == maSOAPAccess) {
-            ASSERT_TRUE(Server.start(DbFile, &Msg, {}, Dir.filePath(QStringLiteral("soapKX.log")))) << Msg.toStdString();
-            ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Dir.path(), Server.baseUrl()));
-            cfgGenKX9.ArchivoSol = Server.baseUrl();
-        }
     }
     void Release()
     {
-        Datos = nullptr;
-        DatosOwned.reset();
         Server.stop();
+        Folder.reset();
     }
+    QString Path() const { return Folder->Path(); }
 
     std::unique_ptr<ado::Connection> Db() const
     {
@@ -72,9 +58,8 @@ public:
              {Id, Name, Password, Admin, Department.isNull() ? QVariant() : QVariant(Department), Language});
     }
 
-    QTemporaryDir Dir;
+    std::unique_ptr<TDataFolder> Folder;
     QString DbFile;
-    std::unique_ptr<TDatos> DatosOwned;
     soapkx_test::SoapKxTestServer Server;
 };
 

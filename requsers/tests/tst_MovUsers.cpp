@@ -51,7 +51,7 @@ protected:
     }
     QString PictureFile(const char* Name, const QByteArray& Bytes)
     {
-        const QString F = Dir.filePath(QString::fromLatin1(Name));
+        const QString F = Path() + "/" + QString::fromLatin1(Name);
         QFile File(F);
         EXPECT_TRUE(File.open(QIODevice::WriteOnly));
         File.write(Bytes);
@@ -134,7 +134,7 @@ TEST_F(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
 {
     QImage Picture(60, 80, QImage::Format_RGB32);
     Picture.fill(QColor(30, 160, 60));
-    const QString Png = Dir.filePath("foto.png");
+    const QString Png = Path() + "/foto.png";
     ASSERT_TRUE(Picture.save(Png, "PNG"));
     const QString Broken = PictureFile("foto.jpg", QByteArray("\xff\xd8\xff\xe0 cut short", 15));
 

@@ -174,10 +174,9 @@ TEST_F(StartUpTest, MainWindowShowsUserAndDatabaseAndComesToTheFrontForALaterSta
     {
         TfrmMain main;
         EXPECT_EQ(main.windowTitle(), "Administrador de Usuarios de Solicitudes");
-        EXPECT_EQ(main.lbUser->text(), "Ana");
-        EXPECT_EQ(main.lbDataBase->text(), folder.DatabaseFile());
         main.show();
-        SaveScreenshot(&main, "TfrmMain_Placeholder");
+        EXPECT_EQ(main.StatusPanels[1]->text(), "Ana");
+        EXPECT_EQ(main.StatusPanels[2]->text(), folder.DatabaseFile());
         main.showMinimized();
         QApplication::processEvents();
         ASSERT_TRUE(main.isMinimized());
