@@ -34,7 +34,7 @@
 
 namespace {
 
-// The cloud picture of the icon and the intro.
+// The cloud picture of the icon and the intro: a cloud with a download arrow.
 QPixmap CloudPicture(int Size)
 {
     QPixmap P(Size, Size);
@@ -42,18 +42,24 @@ QPixmap CloudPicture(int Size)
     QPainter G(&P);
     G.setRenderHint(QPainter::Antialiasing);
     const qreal S = Size / 24.0;
-    QPainterPath Cloud;
-    Cloud.addEllipse(QRectF(2 * S, 9 * S, 9 * S, 9 * S));
-    Cloud.addEllipse(QRectF(7 * S, 4 * S, 11 * S, 11 * S));
-    Cloud.addEllipse(QRectF(13 * S, 9 * S, 9 * S, 9 * S));
-    Cloud.addRoundedRect(QRectF(6 * S, 12 * S, 12 * S, 6 * S), 2 * S, 2 * S);
-    G.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), qMax<qreal>(1, S)));
+    auto Ellipse = [S](qreal X, qreal Y, qreal W, qreal H) {
+        QPainterPath E;
+        E.addEllipse(QRectF(X * S, Y * S, W * S, H * S));
+        return E;
+    };
+    QPainterPath Base;
+    Base.addRoundedRect(QRectF(3 * S, 12 * S, 18 * S, 7 * S), 3.5 * S, 3.5 * S);
+    const QPainterPath Cloud = Base.united(Ellipse(2, 10, 8, 8)).united(Ellipse(7, 5, 11, 11)).united(Ellipse(14, 10, 8, 8));
+    G.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), qMax<qreal>(1, 1.2 * S)));
     G.setBrush(QColor(0x4a, 0x9a, 0xe8));
-    G.drawPath(Cloud.simplified());
-    G.setPen(QPen(Qt::white, 1.8 * S, Qt::SolidLine, Qt::RoundCap));  // the arrow of a download
-    G.drawLine(QPointF(12 * S, 8 * S), QPointF(12 * S, 15 * S));
-    G.drawLine(QPointF(9.5 * S, 12.5 * S), QPointF(12 * S, 15 * S));
-    G.drawLine(QPointF(14.5 * S, 12.5 * S), QPointF(12 * S, 15 * S));
+    G.drawPath(Cloud);
+    QPolygonF Arrow;
+    for (const QPointF& Pt : {QPointF(11, 8), QPointF(13, 8), QPointF(13, 12.5), QPointF(15.5, 12.5), QPointF(12, 16.5),
+                              QPointF(8.5, 12.5), QPointF(11, 12.5)})
+        Arrow << Pt * S;
+    G.setPen(Qt::NoPen);
+    G.setBrush(Qt::white);
+    G.drawPolygon(Arrow);
     return P;
 }
 

@@ -329,3 +329,28 @@ TEST_F(WindowTest, TheWindowSpeaksTheInstalledLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
+{
+    QFile::remove(DbFile);
+    QString Msg;
+    ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << Msg.toStdString();
+    {  // a Request that is a view: the packages cannot alter it
+        ado::Connection Cn(ado::jetConnectionString(DbFile));
+        Cn.open();
+        Cn.execute("DROP VIEW IF EXISTS viewRequests");
+        Cn.execute("DROP VIEW IF EXISTS viewKXRequests");
+        Cn.execute("DROP TABLE Request");
+        Cn.execute("CREATE VIEW Request AS SELECT Id_Req_Status AS Id_Request FROM Request_Status");
+    }
+    auto W = Window();
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+    EXPECT_TRUE(Presenter.Last().Content.startsWith("Error al actualizar la base de datos de Solicitudes.\r\n\r\n"));
+    EXPECT_GT(Presenter.Last().Content.size(), 60);  // with the error's text
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+}
+
+}  // namespace
