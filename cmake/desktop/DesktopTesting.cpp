@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDebug>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -125,20 +127,47 @@ QRect WaitForTrayIconOf(qint64 Pid, int TimeoutMs)
     }
 }
 
-bool ClickAt(const QPoint& Global, int Button, int Times)
+namespace {
+
+bool RunXdotool(const QStringList& Args)
 {
     Settle(20);
     QProcess Xdo;
+    Xdo.start("xdotool", Args);
+    // Keep the event loop running while xdotool works: the events are answered by this process.
+    QDeadlineTimer Deadline(15000);
+    while (Xdo.state() != QProcess::NotRunning && !Deadline.hasExpired()) {
+        Xdo.waitForFinished(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const bool Hung = Xdo.state() != QProcess::NotRunning;
+    if (Hung) {
+        Xdo.kill();
+        Xdo.waitForFinished();
+    }
+    Settle(50);
+    // error() keeps the time-outs of the short waits above: only a failed start counts.
+    const bool Ok = !Hung && Xdo.error() != QProcess::FailedToStart && Xdo.exitStatus() == QProcess::NormalExit &&
+                    Xdo.exitCode() == 0;
+    if (!Ok)
+        qWarning().noquote() << "xdotool" << Args.join(' ') << "failed:" << (Hung ? QStringLiteral("no answer") : Xdo.errorString())
+                             << Xdo.readAllStandardError();
+    return Ok;
+}
+
+}  // namespace
+
+bool MovePointerTo(const QPoint& Global)
+{
+    return RunXdotool({"mousemove", QString::number(Global.x()), QString::number(Global.y())});
+}
+
+bool ClickAt(const QPoint& Global, int Button, int Times)
+{
     // No "--sync": it waits for a pointer that is already in place to move. The X server keeps
     // the motion before the button events anyway.
-    Xdo.start("xdotool", {"mousemove", QString::number(Global.x()), QString::number(Global.y()),
-                          "click", "--repeat", QString::number(std::max(Times, 1)), "--delay", "60",
-                          QString::number(Button)});
-    // Keep the event loop running while xdotool works: the click is answered by this process.
-    while (!Xdo.waitForFinished(5))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    Settle(50);
-    return Xdo.exitStatus() == QProcess::NormalExit && Xdo.exitCode() == 0;
+    return RunXdotool({"mousemove", QString::number(Global.x()), QString::number(Global.y()), "click", "--repeat",
+                       QString::number(std::max(Times, 1)), "--delay", "60", QString::number(Button)});
 }
 
 QImage GrabScreen()

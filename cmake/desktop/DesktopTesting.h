@@ -35,6 +35,9 @@ QRect WaitForTrayIconOf(qint64 Pid, int TimeoutMs = 10000);
 // processed before and after.
 bool ClickAt(const QPoint& Global, int Button = 1, int Times = 1);
 
+// Moves the real pointer to `Global` (xdotool); false when xdotool failed.
+bool MovePointerTo(const QPoint& Global);
+
 // Processes events for `Ms` milliseconds (lets the X server and the window catch up).
 void Settle(int Ms = 50);
 

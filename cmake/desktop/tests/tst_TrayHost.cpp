@@ -78,8 +78,7 @@ TEST(DesktopHarness, FindsAndClicksTheTrayIconOfAnotherProcess)
     const QRect Place = kxtest::WaitForTrayIconOf(Probe.processId());
     ASSERT_FALSE(Place.isEmpty());
     EXPECT_TRUE(kxtest::TrayIconsOf(QCoreApplication::applicationPid()).isEmpty());
-    kxtest::Settle(50);
-    EXPECT_EQ(QColor(kxtest::GrabScreen().pixel(Place.center())), QColor(Qt::green));
+    QTRY_COMPARE(QColor(kxtest::GrabScreen().pixel(Place.center())), QColor(Qt::green));
 
     ASSERT_TRUE(kxtest::ClickAt(Place.center(), 1));
     QTRY_VERIFY(Probe.canReadLine());

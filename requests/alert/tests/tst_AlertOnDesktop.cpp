@@ -90,4 +90,24 @@ TEST(AlertOnDesktop, ShownInTheCornerWithoutTakingTheFocusAndClickable)
     EXPECT_EQ(W.MessageCount(), 2);
 }
 
+TEST(AlertOnDesktop, StaysWhileThePointerIsOverItAndHidesAfterItLeaves)
+{
+    TAdvAlertWindow W;
+    W.SetFade(0, 220, 1, 50);
+    W.SetDisplayTime(300);
+    W.AddMessage(Msg("Solicitud:   9<br>", 0xA8FFFF));
+    ASSERT_TRUE(kxtest::MovePointerTo(QPoint(10, 400)));
+    W.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    QTRY_VERIFY(!W.IsFadingIn());
+
+    ASSERT_TRUE(kxtest::MovePointerTo(W.geometry().center()));
+    kxtest::Settle(900);  // three display times
+    EXPECT_TRUE(W.isVisible());
+    EXPECT_FALSE(W.IsFadingOut());
+
+    ASSERT_TRUE(kxtest::MovePointerTo(QPoint(10, 400)));
+    QTRY_VERIFY(!W.isVisible());
+}
+
 }  // namespace
