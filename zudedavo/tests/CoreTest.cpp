@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 TEST(IsLettersAndDigits, AcceptsOnlyBlanksDigitsLettersAndTheAccentedVowels)
@@ -131,6 +134,45 @@ TEST(CheckAccessMode, RefusesWithoutAMode)
     ParamZudedavo.RequestsAccessMode = maSOAPAccess;
     EXPECT_TRUE(CheckAccessMode(msg));
     EXPECT_EQ(msg, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder from PathRedApplication (local machine first, then current user, else the
+// program folder), and the mode of its Requests.cfg compared with case.
+TEST(InitParams, DataFolderAndModeFromRegistryAndRequestsCfg)
+{
+    const QString Key = "\\Software\\KXSoftware\\KX9\\Configuration";
+    QTemporaryDir Exe, Data;
+    auto Cfg = [](const QString& Folder, const QString& Mode) {
+        QFile F(Folder + "/Requests.cfg");
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        F.write(("[DATABASE]\r\nMode=" + Mode + "\r\nPath=" + Folder + "\r\n").toUtf8());
+    };
+    DeleteRegistryValue(Key, "PathRedApplication");
+    Cfg(Exe.path(), "maSOAPAccess");
+    InitParams(Exe.path());
+    EXPECT_EQ(ParamZudedavo.PathAplicacion, Exe.path());
+    EXPECT_EQ(ParamZudedavo.GrtFile, Exe.path() + "/Zudedavo.grt");
+    EXPECT_EQ(ParamZudedavo.CdsFile, Exe.path() + "/Zudedavo.cds");
+    EXPECT_EQ(ParamZudedavo.RequestsAccessMode, maSOAPAccess);
+
+    // only the current user holds the value: it is taken as stored, trailing delimiter and all
+    WriteRegistryValue(Key, "PathRedApplication", Data.path() + "/");
+    Cfg(Data.path(), "maDirectAccess");
+    InitParams(Exe.path());
+    EXPECT_EQ(ParamZudedavo.PathAplicacion, Data.path() + "/");
+    EXPECT_EQ(ParamZudedavo.RequestsAccessMode, maDirectAccess);
+    EXPECT_EQ(ParamZudedavo.ArchivoSol, Data.path() + "/Requests.mdb");
+    EXPECT_EQ(ParamZudedavo.ProveedorOLEDB, "Microsoft.Jet.OLEDB.4.0");
+
+    Cfg(Data.path(), "MADIRECTACCESS");
+    InitParams(Exe.path());
+    QString Msg;
+    EXPECT_FALSE(CheckAccessMode(Msg)) << "another letter case is no mode";
+    DeleteRegistryValue(Key, "PathRedApplication");
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ TEST_F(WindowTest, MissingDatabaseEndsTheStartWithTheWarning)
     EXPECT_FALSE(QFileInfo::exists(ParamZudedavo.CdsFile)) << "no poll ran";
 }
 
+TEST_F(WindowTest, UnreachableServiceEndsTheStartWithTheConnectionError)
+{
+    ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Dir.path(), "http://127.0.0.1:1"));
+    ParamZudedavo.RequestsAccessMode = maSOAPAccess;
+    ParamZudedavo.ArchivoSol = ParamZudedavo.PathDataBase = "http://127.0.0.1:1";
+    EXPECT_FALSE(Start());
+    ASSERT_GE(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Dialogs().first().Content, QString::fromUtf8("Ocurrió un error al intentar conectar con el servicio web."));
+    EXPECT_EQ(Presenter.Dialogs().first().Kind, 1);
+    EXPECT_FALSE(QFileInfo::exists(ParamZudedavo.CdsFile)) << "no poll ran";
+}
+
 TEST_F(WindowTest, StartAppliesCorrectedTimesAndRunsTheService)
 {
     struct Case {
