@@ -251,7 +251,7 @@ void TfrmMain::Retranslate()
     ado::DataSet* Shown = GridData->DataSet();
     GridData->SetColumns(Columns);
     GridData->SetDataSet(Shown);
-    GroupByBox->update();
+    GroupByBox->SetEmptyText(tr("Arrastre el encabezado de una columna aquí para agrupar por esa columna"));
 }
 
 void TfrmMain::changeEvent(QEvent* Event)

@@ -38,7 +38,11 @@ void TGroupByBox::SetModel(TGroupingProxyModel* Model)
     update();
 }
 
-QString TGroupByBox::EmptyText() const { return tr("Arrastre el encabezado de una columna aquí para agrupar por esa columna"); }
+void TGroupByBox::SetEmptyText(const QString& Text)
+{
+    EmptyText_ = Text;
+    update();
+}
 
 QString TGroupByBox::Caption(int Column) const
 {
@@ -161,7 +165,7 @@ void TGroupByBox::DropColumn(int Column, int X)
 
 void TGroupByBox::changeEvent(QEvent* Event)
 {
-    if (Event->type() == QEvent::LanguageChange || Event->type() == QEvent::FontChange)
+    if (Event->type() == QEvent::FontChange)
         update();
     QWidget::changeEvent(Event);
 }

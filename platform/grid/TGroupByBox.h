@@ -18,7 +18,9 @@ public:
     QList<QRect> ItemRects() const;
     // What a drop of Column at x does: groups it (or moves its level) at the place of x.
     void DropColumn(int Column, int X);
-    QString EmptyText() const;
+    // What the empty box says (the owner gives it in its language).
+    void SetEmptyText(const QString& Text);
+    QString EmptyText() const { return EmptyText_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +38,7 @@ private:
     QString Caption(int Column) const;
 
     QPointer<TGroupingProxyModel> Model_;
+    QString EmptyText_;
     int PressedItem_ = -1;
     QPoint PressPos_;
 };

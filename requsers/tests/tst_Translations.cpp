@@ -3,12 +3,16 @@
 #include "RequsersTesting.h"
 #include "modLoginUser.h"
 #include "modPublicIdioma.h"
+#include "PrincipalForm.h"
+#include "modHistEmail.h"
+#include "modMovUsers.h"
 #include "modPublicStyle.h"
 #include "modSolicitudesConexion.h"
 #include "modmovRecordarPwd.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +48,11 @@ TEST(TranslationsTest, EveryLanguageTranslatesTheWindowsAndSwitchesBack)
         EXPECT_NE(login._btnRecordar->text(), "Recordar contraseña...");
         TfrmMovRecordarPwd reminder;
         EXPECT_NE(reminder.windowTitle(), "Recordar contraseña");
+        TfrmMain users;  // no access mode configured: no database is opened
+        EXPECT_NE(users.act_Agregar->text(), "Agregar");
+        EXPECT_NE(users.act_Grupos_Limpia->toolTip(), "Quita los grupos de la malla de datos");
+        EXPECT_NE(TfrmMovUsers(nullptr, nullptr).windowTitle(), "Usuario de Solicitudes");
+        EXPECT_NE(TfrmHistEmail().windowTitle(), "Historial de correos electrónicos");
     }
     // An open window follows a switch at once.
     TfrmMovRecordarPwd open;
