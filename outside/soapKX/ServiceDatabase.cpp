@@ -103,10 +103,10 @@ bool ServiceDatabase::deleteUser(int idUser, QString& msgError)
 {
     try {
         ado::Connection& c = db();
-        c.beginTrans();
+        ado::Transaction transaction(c);  // the three deletes, all or none
         for (const char* table : {"HistEmail", "HistMovil", "Users"})
             c.execute(QStringLiteral("DELETE FROM %1 WHERE Id_User = :IdUser").arg(QLatin1String(table)), {idUser});
-        c.commitTrans();
+        transaction.commit();
         return true;
     } catch (const ado::Error& e) {
         msgError = e.message();
@@ -132,7 +132,7 @@ bool ServiceDatabase::nuevaSol(const NuevaSolicitud& s, QString& msgError, int* 
         ado::Connection& c = db();
         // IMMEDIATE: the write lock is held from before the ids are read, so two
         // callers can never take the same "largest + 1".
-        c.beginTrans();
+        ado::Transaction transaction(c);
         const int idRequest = nextId(QStringLiteral("SELECT Max(Id_Request) AS MaxId FROM Request"));
         const int idReqStatus = nextId(QStringLiteral("SELECT Max(Id_Req_Status) AS MaxId FROM Request_Status"));
         c.execute(QStringLiteral("INSERT INTO Request (Id_Request, Description, Id_Req_Status, Id_User, Urgent, "
@@ -145,7 +145,7 @@ bool ServiceDatabase::nuevaSol(const NuevaSolicitud& s, QString& msgError, int* 
                                  ":pIdRequest, :pIdStatus, :pStatusdt, :pComments, :pIdUserStatus, :UserNameKX, "
                                  ":pStatusType)"),
                   {idReqStatus, idRequest, 1, s.fechaHora, s.comentario, s.idUser, s.solicitante, 1});
-        c.commitTrans();
+        transaction.commit();
         if (idRequestOut)
             *idRequestOut = idRequest;
         return true;
@@ -262,8 +262,8 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
     };
 
     QVector<ado::UpdateError> errors;
-    c.beginTrans();
     try {
+        ado::Transaction transaction(c);
         for (int i = 0; i < delta.changes.size(); ++i) {
             const ado::Change& ch = delta.changes[i];
             try {
@@ -301,12 +301,12 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
             } catch (const ado::Error& e) {
                 errors << ado::UpdateError{i, e.message(), ch};
                 if (maxErrors >= 0 && errors.size() > maxErrors) {
-                    c.rollbackTrans();
+                    transaction.rollback();
                     return errors;
                 }
             }
         }
-        c.commitTrans();
+        transaction.commit();
     } catch (...) {
         rollbackQuietly();
         throw;
