@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -6,16 +8,29 @@
 #include <optional>
 
 namespace kxrequests {
+// The tool's texts: Spanish source texts, translated by kxrequests_<code>.qm.
+inline QString tr(const char* text) { return QCoreApplication::translate("kxrequests", text); }
+QString usage();
+
+// The command line as given: the texts, and the bytes of each (a folder name need not be UTF-8).
+struct CommandLine {
+    QStringList args;
+    QList<QByteArray> bytes;
+};
+
 // Each returns the process exit code and prints its own messages.
-int runCreate(const QStringList& args);   // create.cpp
-int runUpgrade(const QStringList& args);  // upgrade.cpp
+int runCreate(const CommandLine& line);   // create.cpp
+int runUpgrade(const CommandLine& line);  // upgrade.cpp
 
 // One positional argument and options that each take a value.
 struct Arguments {
     QString positional;
+    QByteArray positionalBytes;
     QHash<QString, QString> options;
+    bool help = false;  // -h or --help: print the usage and end
 };
-// Prints what is wrong (with the usage) and gives nothing on a bad command line.
-std::optional<Arguments> parseArguments(const QStringList& args, const QStringList& optionsWithValue,
-                                        const QString& positionalName, const char* usage, QTextStream& err);
+// Prints what is wrong (with the usage) and gives nothing on a bad command line; `missing` and
+// `extra` say that the one positional argument is missing or given twice.
+std::optional<Arguments> parseArguments(const CommandLine& line, const QStringList& optionsWithValue,
+                                        const QString& missing, const QString& extra, QTextStream& err);
 }  // namespace kxrequests

@@ -11,32 +11,51 @@
 
 namespace {
 
-const char* const kUsage = "usage: kxrequests upgrade FILE [--last PKG-00N]\n";
+// The last package recorded in the database, said in the user's language.
+QString level(const QString& connection)
+{
+    try {
+        ado::Connection cn(connection);
+        cn.open();
+        const ado::ResultSet rs = cn.query(QStringLiteral("SELECT Max(spClave) FROM kxservicepack"));
+        const QString last = rs.rows.value(0).value(0).toString();
+        if (!last.isEmpty())
+            return kxrequests::tr("La base de datos está en %1.").arg(last);
+    } catch (const ado::Error&) {
+        // no record table: no package applied yet
+    }
+    return kxrequests::tr("La base de datos no tiene ningún paquete de servicio aplicado.");
+}
 
 }  // namespace
 
-int kxrequests::runUpgrade(const QStringList& args)
+int kxrequests::runUpgrade(const CommandLine& line)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const auto parsed = parseArguments(args, {QStringLiteral("--last")}, QStringLiteral("database file"), kUsage, err);
+    const auto parsed = parseArguments(line, {QStringLiteral("--last")}, tr("falta el archivo de la base de datos"),
+                                       tr("se admite un solo archivo de base de datos"), err);
     if (!parsed)
         return 2;
+    if (parsed->help) {
+        out << usage();
+        return 0;
+    }
     const QString file = parsed->positional;
     int last = TDataBusinessADOActualizaSOL::UltimoPaqueteKX;
     if (parsed->options.contains(QStringLiteral("--last"))) {
         static const QRegularExpression key(QStringLiteral("^PKG-00([1-7])$"));
         const QRegularExpressionMatch m = key.match(parsed->options.value(QStringLiteral("--last")));
         if (!m.hasMatch()) {
-            err << "kxrequests: --last needs a package key from PKG-001 to PKG-007\n" << kUsage;
+            err << "kxrequests: " << tr("--last necesita la clave de un paquete, de PKG-001 a PKG-007") << "\n"
+                << usage();
             return 2;
         }
         last = m.captured(1).toInt();
     }
-    // The provider would create a missing file; an upgrade needs an existing database.
     if (!QFileInfo(file).isFile()) {
-        err << "kxrequests: no such database file: " << file << "\n";
+        err << "kxrequests: " << tr("no existe el archivo de base de datos: %1").arg(file) << "\n";
         return 1;
     }
 
@@ -50,9 +69,9 @@ int kxrequests::runUpgrade(const QStringList& args)
         msg = ErrorMessage(e) + QStringLiteral(" Class.") + ErrorClassName(e);
     }
     if (!ok) {
-        err << msg << "\n";
+        err << msg << "\n" << level(connection) << "\n";
         return 1;
     }
-    out << "ok\n";
+    out << "ok\n" << level(connection) << "\n";
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include <QTextStream>
 
-int kxrequests::runUpgrade(const QStringList&)
+int kxrequests::runUpgrade(const CommandLine&)
 {
-    QTextStream(stderr) << "kxrequests: built without the upgrade engine\n";
+    QTextStream(stderr) << "kxrequests: " << tr("compilado sin el motor de actualización") << "\n";
     return 2;
 }

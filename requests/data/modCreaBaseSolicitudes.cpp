@@ -1,6 +1,7 @@
 #include "modCreaBaseSolicitudes.h"
 
 #include "Ado.h"
+#include "ProfileFile.h"
 #include "modDatos.h"
 #include "modPublicModule.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -122,12 +125,25 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
         return false;
     }
 
+    // One creation at a time per file, across processes; a work file found while holding
+    // the lock is what a killed creation left behind.
+    std::optional<kx::FileLock> lock;
+    try {
+        lock.emplace(FileName);
+    } catch (const kx::FileError& e) {
+        MsgError = QCoreApplication::translate("CreateRequestsDatabase", "No se puede crear el archivo en la carpeta: %1 (%2)").arg(folder.filePath(), e.reason());
+        return false;
+    }
+    const QString workPrefix = QStringLiteral(".%1.new-").arg(target.fileName());
+    for (const QString& left : QDir(folder.filePath()).entryList({workPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(QDir(folder.filePath()).filePath(left));
+
     // Built under a temporary name beside the target and moved into place only when
     // complete, so that no half-made database is ever seen under the real name.
     QString work;
     do {
         work = QDir(folder.filePath()).filePath(
-            QStringLiteral(".%1.new-%2").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            workPrefix + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     } while (QFileInfo::exists(work));
     const auto discard = [&work] {
         QFile::remove(work + QStringLiteral("-journal"));
@@ -141,7 +157,7 @@ bool CreateRequestsDatabase(const QString& FileName, const QString& AdminPasswor
         return false;
     }
     try {
-        ado::Connection cn(QStringLiteral("Provider=%1;Data Source=%2;").arg(JetProvider, ado::quoteConnectionValue(work)));
+        ado::Connection cn(ado::jetConnectionString(work));
         cn.open();
         createSchema(cn, AdminPassword);
         cn.close();

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,10 +21,18 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun kxrequests(const QStringList& args, const QByteArray& input = {})
+QString tool() { return QDir(qEnvironmentVariable("KX_BIN_DIR")).filePath(QStringLiteral("kxrequests")); }
+
+// Runs in the language given (the Spanish source texts unless told).
+ToolRun kxrequests(const QStringList& args, const QByteArray& input = {}, const QString& language = "C.UTF-8")
 {
     QProcess p;
-    p.start(QDir(qEnvironmentVariable("KX_BIN_DIR")).filePath(QStringLiteral("kxrequests")), args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), language);
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    p.setProcessEnvironment(env);
+    p.start(tool(), args);
     if (!p.waitForStarted())
         return {};
     p.write(input);
@@ -35,7 +44,7 @@ ToolRun kxrequests(const QStringList& args, const QByteArray& input = {})
 
 QString adminPassword(const QString& file)
 {
-    ado::Connection cn(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ado::quoteConnectionValue(file)));
+    ado::Connection cn(ado::jetConnectionString(file));
     cn.open();
     return cn.query(QStringLiteral("SELECT Password FROM Users WHERE Id_User = 1 AND Administrator = -1"))
         .rows.value(0).value(0).toString();
@@ -86,7 +95,7 @@ TEST_F(CreateToolTest, NeverOverwritesAnExistingFile)
 TEST_F(CreateToolTest, RefusesAMissingFolderOrPassword)
 {
     const QStringList cases[] = {
-        {"create", dir.filePath(QStringLiteral("nowhere")), "--admin-password", "x"},
+        {"create", dir.filePath(QStringLiteral("nowhere/deeper")), "--admin-password", "x"},  // no parent
         {"create", dir.path()},
         {"create", dir.path(), "--admin-password"},
         {"create", dir.path(), "--admin-password", ""},
@@ -116,4 +125,94 @@ TEST_F(CreateToolTest, RefusesAFolderThatCannotBeWritten)
     EXPECT_NE(r.exitCode, 0);
     EXPECT_FALSE(r.err.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ro + QStringLiteral("/Requests.mdb")));
+}
+
+TEST_F(CreateToolTest, HelpPrintsTheUsageAndSucceeds)
+{
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"create", "-h"},
+                                    QStringList{"upgrade", "--help"}}) {
+        const ToolRun r = kxrequests(args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("kxrequests create"))) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    EXPECT_EQ(kxrequests({}).exitCode, 2);
+}
+
+TEST_F(CreateToolTest, MakesAMissingFolderAndRemovesItWhenItFails)
+{
+    const QString made = dir.filePath(QStringLiteral("nueva"));
+    ToolRun r = kxrequests({"create", made, "--admin-password", "x"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(adminPassword(made + QStringLiteral("/Requests.mdb")), QStringLiteral("x"));
+
+    // Its parent must exist; a run that fails leaves no folder of its own behind.
+    r = kxrequests({"create", dir.filePath(QStringLiteral("a/b")), "--admin-password", "x"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
+    r = kxrequests({"create", dir.filePath(QStringLiteral("c")), "--admin-password", "demasiado larga"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("c"))));
+}
+
+TEST_F(CreateToolTest, WorkFilesOfAKilledRunGoWithTheNextOne)
+{
+    for (const char* left : {".Requests.mdb.new-0badf00d", ".Requests.mdb.new-0badf00d-journal"}) {
+        QFile f(dir.filePath(QLatin1String(left)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half made");
+    }
+    const ToolRun r = kxrequests({"create", dir.path(), "--admin-password", "x"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Requests.mdb")});
+}
+
+TEST_F(CreateToolTest, FolderNamesNeedNotBeUtf8)
+{
+    // Through a shell: a QString argument could not carry the byte 0xFF.
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" create \"$(printf 'datos\\377')\" --admin-password x", tool()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QByteArray file = QFile::encodeName(dir.path()) + "/datos\xff/Requests.mdb";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.constData(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    QByteArray journal = file + "-journal";
+    EXPECT_NE(::stat(journal.constData(), &st), 0);
+}
+
+TEST_F(CreateToolTest, RefusesAPasswordThatIsNotUtf8)
+{
+    const ToolRun r = kxrequests({"create", dir.path(), "--admin-password", "-"}, "clave\xff\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("UTF-8"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file()));
+}
+
+TEST_F(CreateToolTest, MessagesFollowTheUsersLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"C", "falta la carpeta"},
+        {"es_ES.UTF-8", "falta la carpeta"},
+        {"en_US.UTF-8", "the folder is missing"},
+        {"pt_BR.UTF-8", "falta a pasta"},
+        {"fr_FR.UTF-8", "le dossier manque"},
+        {"it_IT.UTF-8", "manca la cartella"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = kxrequests({"create", "--admin-password", "x"}, {}, QLatin1String(c.language));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.text))) << c.language << ": " << r.err.toStdString();
+    }
+    // The data layer's own texts come in the same language.
+    const ToolRun r = kxrequests({"create", dir.path(), "--admin-password", "demasiado larga"}, {}, "en_US.UTF-8");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("contraseña"))) << r.err.toStdString();
 }

@@ -330,6 +330,14 @@
 <context>
     <name>kx::ProfileFile</name>
     <message>
+        <source>otro proceso lo está escribiendo</source>
+        <translation>another process is writing it</translation>
+    </message>
+    <message>
+        <source>no se puede crear su archivo de bloqueo</source>
+        <translation>its lock file cannot be made</translation>
+    </message>
+    <message>
         <source>es una carpeta</source>
         <translation>is a folder</translation>
     </message>

@@ -330,6 +330,14 @@
 <context>
     <name>kx::ProfileFile</name>
     <message>
+        <source>otro proceso lo está escribiendo</source>
+        <translation>un autre processus est en train de l'écrire</translation>
+    </message>
+    <message>
+        <source>no se puede crear su archivo de bloqueo</source>
+        <translation>impossible de créer son fichier de verrou</translation>
+    </message>
+    <message>
         <source>es una carpeta</source>
         <translation>est un dossier</translation>
     </message>

@@ -330,6 +330,14 @@
 <context>
     <name>kx::ProfileFile</name>
     <message>
+        <source>otro proceso lo está escribiendo</source>
+        <translation>un altro processo lo sta scrivendo</translation>
+    </message>
+    <message>
+        <source>no se puede crear su archivo de bloqueo</source>
+        <translation>impossibile creare il suo file di blocco</translation>
+    </message>
+    <message>
         <source>es una carpeta</source>
         <translation>è una cartella</translation>
     </message>

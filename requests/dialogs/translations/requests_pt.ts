@@ -330,6 +330,14 @@
 <context>
     <name>kx::ProfileFile</name>
     <message>
+        <source>otro proceso lo está escribiendo</source>
+        <translation>outro processo o está gravando</translation>
+    </message>
+    <message>
+        <source>no se puede crear su archivo de bloqueo</source>
+        <translation>não é possível criar o seu arquivo de bloqueio</translation>
+    </message>
+    <message>
         <source>es una carpeta</source>
         <translation>é uma pasta</translation>
     </message>

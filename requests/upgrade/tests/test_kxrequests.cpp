@@ -18,6 +18,11 @@ struct Salida {
 Salida kxrequests(const QStringList& args)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANG", "C.UTF-8");  // the Spanish source texts
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    p.setProcessEnvironment(env);
     p.start(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests", QStringList{"upgrade"} + args);
     Salida s;
     if (!p.waitForFinished(120000))
@@ -85,7 +90,7 @@ TEST_F(UpgradeFixture, CommandLineUpgrade)
 
     Salida s = kxrequests({db, "--last", "PKG-003"});
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(s.out, "ok\n");
+    EXPECT_EQ(s.out, QString::fromUtf8("ok\nLa base de datos está en PKG-003.\n"));
     EXPECT_EQ(claves(), (QStringList{"PKG-001", "PKG-002", "PKG-003"}));
 
     for (const QStringList& malos : {QStringList{db, "--last", "PKG-008"}, QStringList{db, "--last"},
@@ -103,11 +108,12 @@ TEST_F(UpgradeFixture, CommandLineUpgrade)
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_TRUE(s.err.trimmed().contains(" Class.")) << s.err.toStdString();
+    EXPECT_TRUE(s.err.endsWith(QString::fromUtf8("La base de datos está en PKG-003.\n"))) << s.err.toStdString();
     EXPECT_EQ(claves().size(), 3);
 
     sql("CREATE VIEW viewRequestStatus AS SELECT Id_Req_Status AS Id_Req_Status FROM Request_Status");
     s = kxrequests({db});
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(s.out, "ok\n");
+    EXPECT_EQ(s.out, QString::fromUtf8("ok\nLa base de datos está en PKG-007.\n"));
     EXPECT_EQ(claves().size(), 7);
 }
