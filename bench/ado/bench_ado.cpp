@@ -202,8 +202,7 @@ int main(int argc, char** argv)
         ado::Connection cn;
         for (const QString& f : {bareFile, layerFile}) {
             ado::createJetDatabase(f);
-            cn.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;")
-                                       .arg(ado::quoteConnectionValue(f)));
+            cn.setConnectionString(ado::jetConnectionString(f));
             cn.open();
             cn.execute(QString::fromLatin1(kCreateUsers));  // Jet DDL: both files get the same schema
         }

@@ -59,8 +59,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    ado::Connection Db(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;")
-                           .arg(ado::quoteConnectionValue(DbFile)));
+    ado::Connection Db(ado::jetConnectionString(DbFile));
     Db.open();
     Db.beginTrans();
     Db.execute("DELETE FROM Users WHERE Id_Language = 'ES'");

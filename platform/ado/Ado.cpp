@@ -285,10 +285,14 @@ QString quoteConnectionValue(const QString& value)
     return u'\'' + v + u'\'';
 }
 
-QString jetConnectionString(const QString& dataSource)
+QString jetConnectionString(const QString& dataSource, const QString& userId,
+                            const std::optional<QString>& databasePassword, const QString& provider)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;")
-        .arg(quoteConnectionValue(dataSource));
+    QString text = QStringLiteral("Provider=%1;User ID=%2;Data Source=%3;")
+                       .arg(quoteConnectionValue(provider), quoteConnectionValue(userId), quoteConnectionValue(dataSource));
+    if (databasePassword)
+        text += QStringLiteral("Jet OLEDB:Database Password=%1;").arg(quoteConnectionValue(*databasePassword));
+    return text;
 }
 
 // ---------------------------------------------------------------- providers

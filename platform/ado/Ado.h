@@ -67,9 +67,12 @@ private:
 // A value written into a connection string so that ';', quotes or blanks in it
 // cannot change the string's meaning (quoted as OLE DB reads it back).
 QString quoteConnectionValue(const QString& value);
-// "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=<file>;" with the file quoted as needed:
-// the connection the programs' own modules open on a request database.
-QString jetConnectionString(const QString& dataSource);
+// The one builder of a request database's connection string:
+// "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=<file>;" with every value quoted as
+// needed, plus "Jet OLEDB:Database Password=<password>;" when a database password is given.
+QString jetConnectionString(const QString& dataSource, const QString& userId = QStringLiteral("Admin"),
+                            const std::optional<QString>& databasePassword = std::nullopt,
+                            const QString& provider = QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
 
 // One open session on a database. Statements reach a provider with positional
 // '?' parameters (the layer has already turned ":name" into '?').

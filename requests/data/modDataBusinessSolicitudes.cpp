@@ -91,8 +91,7 @@ bool TDataBusinessSolicitudes::InicializaCN(const QString& Provider, const QStri
 {
     dsTmp.close();
     CnSolicitud.close();
-    CnSolicitud.setConnectionString(QStringLiteral("Provider=%1;User ID=Admin;Data Source=%2;")
-                                        .arg(ado::quoteConnectionValue(Provider), ado::quoteConnectionValue(FileName)));
+    CnSolicitud.setConnectionString(ado::jetConnectionString(FileName, QStringLiteral("Admin"), std::nullopt, Provider));
     CnSolicitud.open();
     return CnSolicitud.connected();
 }

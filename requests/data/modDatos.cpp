@@ -74,9 +74,7 @@ QString TDatos::BuildConnectionString(TConnectionParams Params)
 {
     if (Params.Provider != JetProvider || !DatabaseExists(Params.DataSource))
         return QString();
-    return QStringLiteral("Provider=%1;User ID=%2;Data Source=%3;Jet OLEDB:Database Password=%4;")
-        .arg(ado::quoteConnectionValue(Params.Provider), ado::quoteConnectionValue(Params.UserID),
-             ado::quoteConnectionValue(Params.DataSource), ado::quoteConnectionValue(Params.Password));
+    return ado::jetConnectionString(Params.DataSource, Params.UserID, Params.Password, Params.Provider);
 }
 
 bool TDatos::OpenConnection(ado::Connection& Connection, TConnectionParams Params)

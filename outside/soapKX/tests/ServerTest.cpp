@@ -202,7 +202,7 @@ protected:
     std::unique_ptr<ado::Connection> connect() const
     {
         auto cn = std::make_unique<ado::Connection>(
-            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ado::quoteConnectionValue(dbFile)));
+            ado::jetConnectionString(dbFile));
         cn->open();
         return cn;
     }

@@ -15,9 +15,7 @@ namespace adotest {
 
 inline QString jetConnectionString(const QString& file)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=%1;"
-                          "Jet OLEDB:Database Password=;")
-        .arg(ado::quoteConnectionValue(file));
+    return ado::jetConnectionString(file, QStringLiteral("Admin"), QString());
 }
 
 class DbTest : public ::testing::Test {

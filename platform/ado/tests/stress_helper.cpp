@@ -11,8 +11,7 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
-    ado::Connection cn(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;")
-                           .arg(ado::quoteConnectionValue(QString::fromLocal8Bit(argv[2]))));
+    ado::Connection cn(ado::jetConnectionString(QString::fromLocal8Bit(argv[2])));
     try {
         cn.open();
         if (mode == u"insert" && argc == 5) {

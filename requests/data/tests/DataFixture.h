@@ -15,7 +15,7 @@
 
 inline QString jetConnectionString(const QString& file)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ado::quoteConnectionValue(file));
+    return ado::jetConnectionString(file);
 }
 
 inline QByteArray readAll(const QString& file)

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<ado::Connection> Db() const
     {
         auto Cn = std::make_unique<ado::Connection>(
-            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;").arg(ado::quoteConnectionValue(DbFile)));
+            ado::jetConnectionString(DbFile));
         Cn->open();
         return Cn;
     }
