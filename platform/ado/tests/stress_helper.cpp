@@ -18,11 +18,30 @@ int main(int argc, char** argv)
             const int n = atoi(argv[3]);
             const int writer = atoi(argv[4]);
             for (int i = 0; i < n; ++i) {
-                cn.beginTrans();
+                // On a machine loaded far beyond its CPUs a writer can wait out the busy
+                // timeout before its turn; the transaction has written nothing then, so it
+                // may begin again. What is checked is that no id is lost or doubled.
+                for (int attempt = 1;; ++attempt) {
+                    try {
+                        cn.beginTrans();
+                        break;
+                    } catch (const ado::Error& e) {
+                        if (attempt >= 10 || !e.message().contains(QLatin1String("locked")))
+                            throw;
+                    }
+                }
                 const ado::ResultSet rs = cn.query(QStringLiteral("SELECT Max(Id_Request) AS MaxId FROM Request "));
                 const qint64 next = rs.rows[0][0].isValid() ? rs.rows[0][0].toLongLong() + 1 : 1;
                 cn.execute(QStringLiteral("INSERT INTO Request (Id_Request, Id_User) VALUES (:id, :w)"), {next, writer});
-                cn.commitTrans();
+                for (int attempt = 1;; ++attempt) {
+                    try {
+                        cn.commitTrans();  // a busy commit keeps its transaction: try again
+                        break;
+                    } catch (const ado::Error& e) {
+                        if (attempt >= 10 || !e.message().contains(QLatin1String("locked")) || !cn.inTransaction())
+                            throw;
+                    }
+                }
             }
             return 0;
         }
