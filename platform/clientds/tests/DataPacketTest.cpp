@@ -1,4 +1,5 @@
 #include "DataPacket.h"
+#include "DataPacketScanner.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,10 @@ TEST(DataPacket, ResultSetRoundTripKeepsTypesValuesAndNulls)
         {qint64(-1), -2.5e300, QString("ctl\x01\x02 chars"), false, when.addDays(-400), QByteArray()},
         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
     };
-    const ResultSet out = decodeResultSet(encodeResultSet(in));
+    const QByteArray written = encodeResultSet(in);
+    // What the writer writes is what the fast scanner is for.
+    EXPECT_TRUE(packet::scanPacket(written).has_value());
+    const ResultSet out = decodeResultSet(written);
 
     ASSERT_EQ(out.fields.size(), 6);
     EXPECT_EQ(out.fields[2].name, "Name");
@@ -70,6 +74,7 @@ TEST(DataPacket, DeltaAndErrorsRoundTrip)
         {ChangeKind::Update, {qint64(2), QString("b")}, {qint64(2), QVariant()}},
         {ChangeKind::Insert, {}, {qint64(3), QString("c")}},
     };
+    EXPECT_TRUE(packet::scanPacket(encodeDelta(d)).has_value());
     const Delta back = decodeDelta(encodeDelta(d));
     ASSERT_EQ(back.changes.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -79,6 +84,7 @@ TEST(DataPacket, DeltaAndErrorsRoundTrip)
     }
 
     const QVector<UpdateError> errors = {{1, "Violación de clave\r\n\x07", d.changes[1]}, {2, "dup", d.changes[2]}};
+    EXPECT_TRUE(packet::scanPacket(encodeUpdateErrors(d.fields, errors)).has_value());
     const QVector<UpdateError> got = decodeUpdateErrors(encodeUpdateErrors(d.fields, errors));
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0].change, 1);
@@ -113,27 +119,31 @@ TEST(DataPacket, EverySpellingOfAPacketReadsTheSame)
     const struct {
         const char* name;
         QByteArray packet;
+        bool scanned;
     } cases[] = {
-        {"as written", packet(decl, fieldsXml, rowXml)},
-        {"no declaration", packet({}, fieldsXml, rowXml)},
+        {"as written", packet(decl, fieldsXml, rowXml), true},
+        {"no declaration", packet({}, fieldsXml, rowXml), true},
         {"single quotes, blanks in tags, other order",
          packet({}, fieldsXml,
                 "<ROW  f2 = 'TRUE'\r\n f1='" + QByteArray(textXml).replace("&quot;", "\"") + "' f0='-42' ></ROW>\n"
-                "<ROW f1=''> </ROW>")},
+                "<ROW f1=''> </ROW>"),
+         true},
         {"character references",
-         packet(decl, fieldsXml, "<ROW f0=\"&#45;4&#x32;\" f1=\"" + textXml + "\" f2=\"&#84;RUE\"/><ROW f1=\"\"/>")},
-        {"integer with a leading zero", packet(decl, fieldsXml, QByteArray(rowXml).replace("f0=\"-42\"", "f0=\"-042\""))},
+         packet(decl, fieldsXml, "<ROW f0=\"&#45;4&#x32;\" f1=\"" + textXml + "\" f2=\"&#84;RUE\"/><ROW f1=\"\"/>"), true},
+        {"integer with a leading zero", packet(decl, fieldsXml, QByteArray(rowXml).replace("f0=\"-42\"", "f0=\"-042\"")), true},
         {"attributes the reader does not use",
-         packet(decl, QByteArray(fieldsXml).replace("<FIELD ", "<FIELD extra=\"1\" "), rowXml)},
+         packet(decl, QByteArray(fieldsXml).replace("<FIELD ", "<FIELD extra=\"1\" "), rowXml), true},
         {"comment and instruction between rows",
-         packet(decl, fieldsXml, QByteArray(rowXml).replace("/><ROW", "/><!-- x --><?pi y?><ROW"))},
-        {"other declaration", packet("<?xml version='1.0' encoding='utf-8'?>", fieldsXml, rowXml)},
-        {"byte order mark", packet("\xEF\xBB\xBF", fieldsXml, rowXml)},
+         packet(decl, fieldsXml, QByteArray(rowXml).replace("/><ROW", "/><!-- x --><?pi y?><ROW")), false},
+        {"other declaration", packet("<?xml version='1.0' encoding='utf-8'?>", fieldsXml, rowXml), false},
+        {"byte order mark", packet("\xEF\xBB\xBF", fieldsXml, rowXml), false},
         {"text as base64", packet(decl, fieldsXml, "<ROW f0=\"-42\" x1=\"" + text.toUtf8().toBase64() +
-                                                      "\" f2=\"TRUE\"/><ROW f1=\"\"/>")},
+                                                      "\" f2=\"TRUE\"/><ROW f1=\"\"/>"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The fast scanner takes the part of XML that the writer uses; the rest goes to the stream reader.
+        EXPECT_EQ(packet::scanPacket(c.packet).has_value(), c.scanned);
         const ResultSet r = decodeResultSet(c.packet);
         ASSERT_EQ(r.fields.size(), 3);
         EXPECT_EQ(r.fields[1].name, "Name");
