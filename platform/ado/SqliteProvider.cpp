@@ -7,15 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 
 #include <sqlite3.h>
 
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace ado {
 namespace {
@@ -297,69 +295,14 @@ bool onlyBlankAfter(const char* tail)
     return true;
 }
 
-// UTF-16 to UTF-8 into buf (grown as needed); returns the byte count.
-// Inlined: it sits on the path of every text parameter.
-[[gnu::always_inline]] inline int toUtf8(const QString& s, std::string& buf)
+// UTF-16 to UTF-8 into buf (grown as needed) by Qt's encoder; returns the byte count.
+int toUtf8(const QString& s, std::string& buf)
 {
-    const qsizetype n = s.size();
-    if (buf.size() < size_t(n) * 3 + 1)
-        buf.resize(size_t(n) * 3 + 1);
-    // constData(), not utf16(): utf16() copies a literal's text to terminate it.
-    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-    char* o = buf.data();
-    qsizetype i = 0;
-    while (i < n) {
-        // Runs of ASCII, the usual text, eight or four characters at a time.
-#ifdef __SSE2__
-        while (i + 8 <= n) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
-            const __m128i high = _mm_and_si128(v, _mm_set1_epi16(short(0xFF80)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
-                break;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
-            o += 8;
-            i += 8;
-        }
-#endif
-        while (i + 4 <= n) {
-            uint64_t w;
-            std::memcpy(&w, u + i, sizeof w);
-            if (w & 0xFF80FF80FF80FF80ULL)
-                break;
-            o[0] = char(w);
-            o[1] = char(w >> 16);
-            o[2] = char(w >> 32);
-            o[3] = char(w >> 48);
-            o += 4;
-            i += 4;
-        }
-        if (i >= n)
-            break;
-        uint32_t c = u[i++];
-        if (c < 0x80) {
-            *o++ = char(c);
-            continue;
-        }
-        if (c < 0x800) {
-            *o++ = char(0xC0 | (c >> 6));
-            *o++ = char(0x80 | (c & 0x3F));
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF && i < n && u[i] >= 0xDC00 && u[i] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (u[i++] - 0xDC00);
-            *o++ = char(0xF0 | (c >> 18));
-            *o++ = char(0x80 | ((c >> 12) & 0x3F));
-            *o++ = char(0x80 | ((c >> 6) & 0x3F));
-            *o++ = char(0x80 | (c & 0x3F));
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;  // a lone surrogate
-        *o++ = char(0xE0 | (c >> 12));
-        *o++ = char(0x80 | ((c >> 6) & 0x3F));
-        *o++ = char(0x80 | (c & 0x3F));
-    }
-    return int(o - buf.data());
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const size_t room = size_t(utf8.requiredSpace(s.size())) + 1;
+    if (buf.size() < room)
+        buf.resize(room);
+    return int(utf8.appendToBuffer(buf.data(), s) - buf.data());
 }
 
 // Whether a statement text is kept prepared for another run: a statement with
