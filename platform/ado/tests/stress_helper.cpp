@@ -13,7 +13,20 @@ int main(int argc, char** argv)
     const QString mode = QString::fromLocal8Bit(argv[1]);
     ado::Connection cn(ado::jetConnectionString(QString::fromLocal8Bit(argv[2])));
     try {
-        cn.open();
+        if (mode == u"insert") {
+            // Opening reads the schema, which can outwait the busy timeout as a turn can (below).
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    cn.open();
+                    break;
+                } catch (const ado::Error& e) {
+                    if (attempt >= 10 || !e.message().contains(QLatin1String("locked")))
+                        throw;
+                }
+            }
+        } else {
+            cn.open();
+        }
         if (mode == u"insert" && argc == 5) {
             const int n = atoi(argv[3]);
             const int writer = atoi(argv[4]);
