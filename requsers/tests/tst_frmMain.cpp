@@ -271,6 +271,30 @@ TEST_P(FrmMainTest, ALaterStartRestoresTheMinimisedWindow)
     SetRequsersInstance(nullptr);
 }
 
+TEST_P(FrmMainTest, AnUnreachableDatabaseIsShownAndTheWindowOpensEmpty)
+{
+    if (GetParam() == maSOAPAccess) {
+        Server.stop();  // the service no longer answers
+    } else {
+        cfgGenKX9.ArchivoSol = Path() + "/missing/Requests.mdb";
+    }
+    TfrmMain& W = Window();
+    // SOAP: the access object's message and the window's; direct: the error of the load.
+    ASSERT_EQ(Presenter.Count(), GetParam() == maSOAPAccess ? 2 : 1);
+    for (const TTaskDialogSpec& D : Presenter.Dialogs())
+        EXPECT_EQ(D.Kind, 1);
+    if (GetParam() == maSOAPAccess) {
+        EXPECT_EQ(Presenter.Last().Content, "Ocurrió un error al intentar conectar con el servicio web.");
+    }
+    EXPECT_TRUE(W.isVisible());
+    EXPECT_EQ(W.GridGroups->rowCount(), 0);
+    EXPECT_TRUE(W.StatusPanels[0]->text().isEmpty());
+    // The actions stay usable and do nothing without users.
+    W.act_Modificar->trigger();
+    W.act_Eliminar->trigger();
+    EXPECT_EQ(Presenter.Count(), GetParam() == maSOAPAccess ? 2 : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FrmMainTest, ::testing::Values(maDirectAccess, maSOAPAccess),
                          [](const auto& Info) { return std::string(ModeName(Info.param)); });
 
