@@ -1,0 +1,97 @@
+// The users window on a real X desktop: a column header dragged with the real pointer into the
+// group-by box groups the grid, and the box's item dragged back onto the header ungroups it.
+#include "DesktopTesting.h"
+#include "PrincipalForm.h"
+#include "RecordingPresenter.h"
+#include "RequsersTesting.h"
+#include "TGroupByBox.h"
+#include "TGroupingProxyModel.h"
+#include "TGroupingTreeView.h"
+#include "UsersFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QProcess>
+
+using namespace requsers_test;
+
+namespace {
+
+// Presses the left button at From, moves in steps to To and releases it there, through
+// xdotool, while this program keeps processing its events (the drag runs its own loop).
+bool Drag(const QPoint& From, const QPoint& To)
+{
+    QStringList Args = {"mousemove", QString::number(From.x()), QString::number(From.y()), "sleep", "0.2", "mousedown", "1"};
+    for (int Step = 1; Step <= 8; ++Step) {
+        const QPoint P = From + (To - From) * Step / 8;
+        Args << "sleep" << "0.08" << "mousemove" << QString::number(P.x()) << QString::number(P.y());
+    }
+    Args << "sleep" << "0.3" << "mouseup" << "1";
+    QProcess X;
+    X.start("xdotool", Args);
+    if (!X.waitForStarted(5000))
+        return false;
+    QElapsedTimer T;
+    T.start();
+    while (X.state() != QProcess::NotRunning && T.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    kxtest::Settle(200);
+    return X.exitStatus() == QProcess::NormalExit && X.exitCode() == 0;
+}
+
+class UsersGridDesktopTest : public ::testing::Test, public TUsersFixture {
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        Prepare(maDirectAccess);
+        AddUser(1, "Ana", "ES", true, "Ventas");
+        AddUser(2, "Luis", "ES", false, "Almacén");
+        AddUser(3, "Rita", "ES", false, "Ventas");
+    }
+    void TearDown() override
+    {
+        delete frmMain;
+        frmMain = nullptr;
+        Release();
+    }
+    TRecordingPresenter Presenter;
+};
+
+TEST_F(UsersGridDesktopTest, AHeaderDraggedIntoTheBoxGroupsAndDraggedBackUngroups)
+{
+    frmMain = new TfrmMain;
+    TfrmMain& W = *frmMain;
+    W.move(40, 40);
+    W.show();
+    W.raise();
+    W.activateWindow();
+    kxtest::Settle(300);
+    ASSERT_EQ(Presenter.Count(), 0);
+
+    QHeaderView* Header = W.GridViewUsuarios->header();
+    const int Column = TfrmMain::colDepartment;
+    const QPoint HeaderPoint =
+        Header->mapToGlobal(QPoint(Header->sectionViewportPosition(Column) + Header->sectionSize(Column) / 2, Header->height() / 2));
+    const QPoint BoxPoint = W.GroupByBox->mapToGlobal(QPoint(60, W.GroupByBox->height() / 2));
+    ASSERT_TRUE(Drag(HeaderPoint, BoxPoint));
+    ASSERT_EQ(W.GridGroups->GroupColumns(), QList<int>({Column}));
+    EXPECT_TRUE(W.GridViewUsuarios->isColumnHidden(Column));
+    EXPECT_EQ(W.GridGroups->rowCount(), 2);  // Almacén, Ventas
+    EXPECT_EQ(W.GridGroups->SortColumn(), TfrmMain::colUserName);  // the drag sorted nothing
+    kxtest::SaveScreenshot(kxtest::GrabScreen().copy(W.frameGeometry()), "requsers_desktop_grouped");
+
+    const QRect Item = W.GroupByBox->ItemRects().value(0);
+    ASSERT_FALSE(Item.isEmpty());
+    const QPoint ItemPoint = W.GroupByBox->mapToGlobal(Item.center());
+    const QPoint Back = Header->mapToGlobal(QPoint(Header->sectionViewportPosition(TfrmMain::colGroup2) + 20, Header->height() / 2));
+    ASSERT_TRUE(Drag(ItemPoint, Back));
+    EXPECT_TRUE(W.GridGroups->GroupColumns().isEmpty());
+    EXPECT_FALSE(W.GridViewUsuarios->isColumnHidden(Column));
+    EXPECT_EQ(W.GridGroups->rowCount(), 3);
+}
+
+}  // namespace
