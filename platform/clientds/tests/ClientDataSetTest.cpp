@@ -40,6 +40,11 @@ public:
         ResultSet next = table;
         for (int i = 0; i < delta.changes.size(); ++i) {
             const Change& c = delta.changes[i];
+            if (c.kind != ChangeKind::Delete && c.newRow[1].toString() == "refuse all") {
+                r.errors = {{-1, "Cambios rechazados", c}};  // the provider applied none of them
+                r.errorCount = 1;
+                return r;
+            }
             if (c.kind != ChangeKind::Delete && c.newRow[1].toString() == "bad") {
                 r.errors.append({i, "Valor no permitido", c});
                 continue;
@@ -175,6 +180,18 @@ TEST_F(ClientDataSetTest, TooManyErrorsKeepTheWholeLog)
     EXPECT_EQ(ds.applyUpdates(0), 1);
     EXPECT_EQ(ds.changeCount(), 2);
     EXPECT_FALSE(provider.table.rows.contains(Row{qint64(2), QString("two")}));
+}
+
+TEST_F(ClientDataSetTest, ARefusalOfTheWholeDeltaKeepsTheWholeLog)
+{
+    // One error, within maxErrors, but of change -1: nothing was applied.
+    setName("two");
+    ds.next();
+    setName("refuse all");
+    EXPECT_EQ(ds.applyUpdates(5), 1);
+    EXPECT_EQ(ds.changeCount(), 2);
+    ASSERT_EQ(ds.updateErrors().size(), 1);
+    EXPECT_EQ(ds.updateErrors()[0].change, -1);
 }
 
 TEST_F(ClientDataSetTest, CloseDropsRowsAndChangesWithoutSending)
