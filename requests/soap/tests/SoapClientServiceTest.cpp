@@ -227,6 +227,8 @@ TEST_F(SoapClientServiceTest, NuevaSolStoresThePhotoExactlyOrNone)
     QBuffer Empty;
     ASSERT_TRUE(Mobile.Nueva_SOL(-1, "Sin foto", "Luis", "", false, false, true, When, &Empty));
     ASSERT_TRUE(Mobile.Nueva_SOL(-1, "Sin flujo", "Luis", "", false, false, true, When, nullptr));
+    // A description wider than its column is refused, not stored.
+    EXPECT_FALSE(Mobile.Nueva_SOL(-1, QString(256, u'x'), "Luis", "", false, false, true, When, nullptr));
     EXPECT_FALSE(Mobile.SOAPDataConnection.Connected());
 
     const ado::ResultSet Rows = Db()->query(
