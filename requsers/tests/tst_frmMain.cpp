@@ -135,6 +135,13 @@ TEST_P(FrmMainTest, ShowsTheCurrentLanguagesUsersSortedByNameWithPhotoAndStatus)
     if (GetParam() == maDirectAccess)
         SaveScreenshot(&W, "requsers_users_window");
 
+    // Idioma only tells how the main product changes the language.
+    W.act_Idioma->trigger();
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 2);
+    EXPECT_TRUE(Presenter.Last().Content.startsWith("Para realizar el cambio de idioma de los programas del KX: \r\n\r\n1. Abra el \"Centro de soporte\".\r\n"))
+        << Presenter.Last().Content.toStdString();
+
     // Refrescar reads the database again.
     AddUser(5, "Berta", "ES");
     W.act_Refresh->trigger();
