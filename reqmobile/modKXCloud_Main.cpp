@@ -4,6 +4,7 @@
 #include "Paths.h"
 #include "SqlOleDb.h"
 #include "TAdvAlertWindow.h"
+#include "TrayMenuButton.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDataBusinessSOAP.h"
 #include "modDataBusinessSolicitudesMovil.h"
@@ -236,11 +237,7 @@ void TfrmKXCloud::BuildMenu()
 
     // Without a tray the same menu opens from a button on the window.
     auto* Bar = static_cast<QHBoxLayout*>(barAcciones->layout());
-    btnMenu = new QToolButton(barAcciones);
-    btnMenu->setObjectName(QStringLiteral("btnMenu"));
-    btnMenu->setMenu(popTrayIcon);
-    btnMenu->setPopupMode(QToolButton::InstantPopup);
-    btnMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnMenu = NewTrayMenuButton(popTrayIcon, barAcciones);
     Bar->addWidget(btnMenu);
     Bar->addStretch();
 }

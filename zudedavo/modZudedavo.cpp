@@ -4,6 +4,7 @@
 #include "MainProductStart.h"
 #include "Paths.h"
 #include "TAdvAlertWindow.h"
+#include "TrayMenuButton.h"
 #include "ZudDataBusinessSOAP.h"
 #include "ZudDataBusinessSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -33,9 +35,11 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmZudedavo* frmZudedavo = nullptr;
+std::optional<bool> TfrmZudedavo::TrayHostOverride;
 
 namespace {
 
@@ -91,9 +95,14 @@ QString AlertDateText(const QDateTime& When)
 }
 
 TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
-    : QWidget(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(Parent)
 {
     frmZudedavo = this;
+    TrayAvailable_ = TrayHostOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+    // a dialog without border icons behind the tray icon; a normal window when nothing hides it
+    setWindowFlags(TrayAvailable_ ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildUi();
 
     tmAvisos = new QTimer(this);
@@ -118,6 +127,9 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     connect(act_ActivaAvisos, &QAction::triggered, this, [this] { act_ActivaAvisosExecute(); });
     connect(act_Idioma, &QAction::triggered, this, [this] { act_IdiomaExecute(); });
     connect(act_Cerrar, &QAction::triggered, this, [this] { act_CerrarExecute(); });
+    btnMenu = NewTrayMenuButton(popZudedavo, this);
+    btnMenu->setVisible(!TrayAvailable_);
+    ButtonStrip_->insertWidget(0, btnMenu);
 
     trayicon = new QSystemTrayIcon(this);
     trayicon->setIcon(QIcon(RequestAlertImages().value(0)));
@@ -174,7 +186,7 @@ void TfrmZudedavo::BuildUi()
     Root->setContentsMargins(6, 6, 6, 6);
     pgMain = new QTabWidget(this);
     Root->addWidget(pgMain, 1);
-    auto* Buttons = new QHBoxLayout();
+    auto* Buttons = ButtonStrip_ = new QHBoxLayout();
     Buttons->addStretch();
     btnAceptar = new QPushButton(this);
     btnCancelar = new QPushButton(this);
@@ -325,6 +337,7 @@ void TfrmZudedavo::Retranslate()
                                                : tr("Iniciar servicio de Avisos"));
     act_Idioma->setText(tr("Cambiar Idioma"));
     act_Cerrar->setText(tr("Cerrar"));
+    btnMenu->setText(tr("Menú"));
     AlertWindow->SetPositionFormat(tr("%d de %d"));
     AlertWindow->SetHints({tr("Siguiente"), tr("Anterior"), tr("Cerrar"), tr("Eliminar"), tr("Popup")});
 }
@@ -334,6 +347,16 @@ void TfrmZudedavo::changeEvent(QEvent* Event)
     if (Event->type() == QEvent::LanguageChange)
         Retranslate();
     QWidget::changeEvent(Event);
+}
+
+void TfrmZudedavo::closeEvent(QCloseEvent* Event)
+{
+    // the window's own close button: "Cancelar" behind a tray icon, "Cerrar" without one
+    Event->ignore();
+    if (TrayAvailable_)
+        btnCancelarClick();
+    else
+        act_CerrarExecute();
 }
 
 int TfrmZudedavo::LookupValue(const QComboBox* Box)
@@ -384,7 +407,17 @@ bool TfrmZudedavo::FormCreate()
         CheckRequests(true);
         ToggleService();
     });
+    if (Go && !TrayAvailable_)
+        GuardedCall([&] { ShowWithoutTray(); });
     return Go;
+}
+
+void TfrmZudedavo::ShowWithoutTray()
+{
+    ShowConfiguration();
+    show();
+    raise();
+    activateWindow();
 }
 
 bool TfrmZudedavo::OpenAccess(const QString& FileName)
@@ -564,7 +597,10 @@ void TfrmZudedavo::btnCancelarClick()
 
 void TfrmZudedavo::CloseConfiguration()
 {
-    hide();
+    if (TrayAvailable_)
+        hide();
+    else
+        ShowConfiguration();  // nowhere to hide: the window stays, showing what is stored
     if (TimerWasEnabled)
         tmAvisos->start();
     else

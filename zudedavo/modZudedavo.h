@@ -1,6 +1,9 @@
 // Zudedavo's main window: hidden behind the tray icon, shown only as the configuration window
 // (two pages). It opens the request database, runs the poll on its timer, fills the alert
 // window and mails each new request once.
+//
+// Without a tray host on the desktop the window does not hide: it stays on screen as a normal
+// window with a "Menú" button that holds the tray menu's actions.
 #pragma once
 
 #include "Ado.h"
@@ -12,11 +15,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +32,7 @@ class QSpinBox;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class TAdvAlertWindow;
 struct TAlertMessage;
 
@@ -87,6 +94,10 @@ public:
     void EnableFilterRules(bool Active);
 
     bool ServiceRunning() const;
+    // Whether the window found a tray host to hide behind when it was made.
+    bool TieneBandeja() const { return TrayAvailable_; }
+    // Decides the tray host for the windows made from now on (tests); unset: the desktop's answer.
+    static std::optional<bool> TrayHostOverride;
     bool Revisando() const { return FRevisando; }
     const TSMTPAccount& Account() const { return Account_; }
     // The last request list: one row per request, ascending Id_Request.
@@ -105,6 +116,7 @@ public:
     QTimer* tmActualiza_Inicio = nullptr;
     TAdvAlertWindow* AlertWindow = nullptr;
     QMenu* popAlertWindow = nullptr;
+    QToolButton* btnMenu = nullptr;  // the tray menu on the window, shown only without a tray
 
     QTabWidget* pgMain = nullptr;
     QWidget* pageGeneral = nullptr;
@@ -137,6 +149,7 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     bool OpenAccess(const QString& FileName);
@@ -156,6 +169,7 @@ private:
     void BuildUi();
     void Retranslate();
     void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
+    void ShowWithoutTray();
 
     zudedavo::TDataBusinessSolicitudes* FBusiness_Solicitudes = nullptr;
     zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
@@ -163,6 +177,8 @@ private:
     bool TimerWasEnabled = false;
     int ServiceTag_ = 0;  // 1 running, 0 paused
     bool ServiceToggled_ = false;
+    bool TrayAvailable_ = false;
+    QHBoxLayout* ButtonStrip_ = nullptr;
 
     ado::DataSet tbSolicitud;
     QHash<qint64, int> SolicitudIndex_;  // Id_Request -> row of tbSolicitud

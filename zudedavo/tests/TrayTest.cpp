@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zudtest;
 
 namespace {
 
-class TrayTest : public WindowFixture {};
+class TrayTest : public WindowFixture {
+protected:
+    std::optional<bool> TrayHost() const override { return std::nullopt; }
+};
 
 TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
 {
@@ -23,6 +27,9 @@ TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
     qputenv("KX9_RECORD", Record.toLocal8Bit());
     Data->Request(57, 11, QString::fromUtf8("Fuga de agua en el baño"), 1, true);
     ASSERT_TRUE(Start());
+    ASSERT_TRUE(Window->TieneBandeja());
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Window->btnMenu->isVisible());
     ASSERT_TRUE(Window->trayicon->isVisible());
     ASSERT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
     EXPECT_TRUE(Window->AlertWindow->isVisible());
@@ -42,7 +49,9 @@ TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
     EXPECT_FALSE(Window->tmAvisos->isActive());
     kxtest::Settle(200);
     EXPECT_FALSE(kxtest::SaveScreenshot(kxtest::GrabScreen(), "zudedavo_desktop").isEmpty());
-    Window->btnCancelar->click();
+    // the window manager's close is the window's "Cancelar": hidden, the poll runs again
+    Window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!Window->isVisible(), 5000);
     EXPECT_TRUE(Window->tmAvisos->isActive());
 
     // the menu's pause entry by keyboard: the default item first, then three down

@@ -39,6 +39,7 @@ class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TfrmZudedavo::TrayHostOverride = TrayHost();
         ASSERT_TRUE(Dir.isValid());
         DbFile = Dir.filePath("Requests.mdb");
         MakeCurrentDatabase(DbFile);
@@ -59,8 +60,12 @@ protected:
     {
         Window.reset();
         DataModule.reset();
+        TfrmZudedavo::TrayHostOverride.reset();
     }
     virtual TRequestsAccessMode Mode() const { return maDirectAccess; }
+    // Offscreen there is no tray: the window behaves as behind a tray icon unless a test says
+    // otherwise (unset: the desktop's own answer).
+    virtual std::optional<bool> TrayHost() const { return true; }
 
     // The settings file's values before the data module reads them.
     void Settings(bool Popup, bool Email, const QString& To = "jefe@example.com")

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTranslator>
 
 using namespace zudtest;
@@ -104,6 +105,11 @@ TEST_F(WindowTest, PauseAndResumeAlsoThroughTheConfigurationWindow)
     Configure();
     EXPECT_FALSE(Window->tmAvisos->isActive()) << "no timed poll while the window is open";
     Window->btnCancelar->click();
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    // closing the window by its frame cancels it too: the poll does not stay stopped
+    Configure();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
     EXPECT_TRUE(Window->tmAvisos->isActive());
 
     // a tick runs the poll with the timer off, then switches it back on
@@ -323,6 +329,55 @@ TEST_F(WindowTest, EnglishCatalogueRetranslatesTheWindowAndMenu)
     QCoreApplication::removeTranslator(&English);
     QCoreApplication::processEvents();
     EXPECT_EQ(Window->btnAceptar->text(), "Guardar");
+}
+
+}  // namespace
+
+namespace {
+
+class NoTrayTest : public WindowTest {
+protected:
+    std::optional<bool> TrayHost() const override { return false; }
+};
+
+TEST_F(NoTrayTest, WithoutATrayTheWindowStaysOnScreenWithTheMenu)
+{
+    Data->Request(10, 11, "Uno");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Window->TieneBandeja());
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_TRUE(Window->windowFlags() & Qt::WindowCloseButtonHint);
+    ASSERT_TRUE(Window->btnMenu->isVisible());
+    EXPECT_EQ(Window->btnMenu->text(), QString::fromUtf8("Menú"));
+    EXPECT_EQ(Window->btnMenu->menu(), Window->popZudedavo);
+    EXPECT_EQ(Shown(), QList<qint64>{10}) << "it polls and alerts all the same";
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_EQ(Window->edTiempoReload->value(), 10) << "the stored settings are on show";
+    const QString shot = kxtest::SaveScreenshot(*Window, "zudedavo_no_tray");
+    EXPECT_EQ(QImage(shot).size(), QSize(482, 308));
+
+    // "Cancelar" drops the edits and leaves the window where it is
+    Window->edTiempoReload->setValue(30);
+    Window->btnCancelar->click();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->edTiempoReload->value(), 10);
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+
+    // "Configurar ..." stops the poll until the window is saved; the window stays
+    Window->act_Configuracion->trigger();
+    EXPECT_FALSE(Window->tmAvisos->isActive());
+    Window->edTiempoReload->setValue(20);
+    Window->btnAceptar->click();
+    EXPECT_EQ(Presenter.Count(), 0) << LastMessage().toStdString();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->tmAvisos->interval(), 20 * 60000);
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_EQ(Record().value("Cfg_Min_Reload").toInt(), 20);
+
+    // the frame's close button ends the program, as "Cerrar" does
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Window->trayicon->isVisible());
 }
 
 }  // namespace

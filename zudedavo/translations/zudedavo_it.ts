@@ -306,6 +306,10 @@
         <source>Solicitud KX %1: </source>
         <translation>Richiesta KX %1: </translation>
     </message>
+    <message>
+        <source>Menú</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>modPublic</name>
