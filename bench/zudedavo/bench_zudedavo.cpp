@@ -198,6 +198,7 @@ int main(int argc, char** argv)
     ParamZudedavo.IdIdiomaSetup = QStringLiteral("ES");
     TDataZudedavo Data;
     DataZudedavo = &Data;
+    TfrmZudedavo::TrayHostOverride = true;  // hidden behind its icon, as on a desktop with a tray
     TfrmZudedavo Window;
     if (!Window.FormCreate() || Window.AlertWindow->MessageCount() != kRequests / kListedEvery) {
         std::fprintf(stderr, "the first poll did not list %d requests (%d)\n", kRequests / kListedEvery,
