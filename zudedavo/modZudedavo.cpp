@@ -499,8 +499,14 @@ void TfrmZudedavo::tmAvisosTimer()
     if (!tmAvisos->isActive())
         return;
     tmAvisos->stop();
-    GuardedCall([&] { CheckRequests(false); });
-    tmAvisos->start();
+    GuardedCall([&] {
+        // back on before an error of the poll is shown, so a message left open does not stop it
+        struct Restart {
+            QTimer* Timer;
+            ~Restart() { Timer->start(); }
+        } Again{tmAvisos};
+        CheckRequests(false);
+    });
 }
 
 void TfrmZudedavo::tmActualiza_InicioTimer()
