@@ -582,7 +582,10 @@ void TfrmZudedavo::act_CerrarExecute()
 void TfrmZudedavo::act_ConfiguracionExecute()
 {
     GuardedCall([&] {
-        TimerWasEnabled = tmAvisos->isActive();
+        // a second "Configurar ..." while the window is open keeps the state to restore
+        if (!Configuring_)
+            TimerWasEnabled = tmAvisos->isActive();
+        Configuring_ = true;
         tmAvisos->stop();
         ShowConfiguration();
         show();
@@ -603,6 +606,7 @@ void TfrmZudedavo::btnCancelarClick()
 
 void TfrmZudedavo::CloseConfiguration()
 {
+    Configuring_ = false;
     if (TrayAvailable_)
         hide();
     else

@@ -175,6 +175,7 @@ private:
     zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
     bool FRevisando = false;
     bool TimerWasEnabled = false;
+    bool Configuring_ = false;  // between "Configurar ..." and "Guardar" or "Cancelar"
     int ServiceTag_ = 0;  // 1 running, 0 paused
     bool ServiceToggled_ = false;
     bool TrayAvailable_ = false;

@@ -106,6 +106,13 @@ TEST_F(WindowTest, PauseAndResumeAlsoThroughTheConfigurationWindow)
     EXPECT_FALSE(Window->tmAvisos->isActive()) << "no timed poll while the window is open";
     Window->btnCancelar->click();
     EXPECT_TRUE(Window->tmAvisos->isActive());
+    // "Configurar ..." twice while the window is open: cancelling still brings the poll back
+    Configure();
+    Configure();
+    Window->btnCancelar->click();
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_TRUE(Window->ServiceRunning());
+
     // closing the window by its frame cancels it too: the poll does not stay stopped
     Configure();
     Window->close();
