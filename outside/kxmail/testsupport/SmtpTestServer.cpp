@@ -169,8 +169,16 @@ bool SmtpTestServer::start(Mode mode, const QString& user, const QString& passwo
             return fail(why);
         args << certificateFile() << state_.filePath(QStringLiteral("key.pem"));
     }
-    if (!user.isEmpty())
-        args << QStringLiteral("--login") << user << password;
+    if (!user.isEmpty()) {
+        // the password goes in a file of the server's own folder, not on its command line
+        QFile login(state_.filePath(QStringLiteral("login")));
+        if (!login.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !login.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            login.write((user + QLatin1Char('\n') + password).toUtf8()) < 0)
+            return fail(QStringLiteral("the login file cannot be written"));
+        login.close();
+        args << QStringLiteral("--login") << login.fileName();
+    }
 
     std::vector<QByteArray> bytes = {QByteArrayLiteral("/usr/bin/python3")};
     for (const QString& a : args)

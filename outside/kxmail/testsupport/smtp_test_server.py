@@ -2,8 +2,9 @@
 writes that port to STATE/port, and every message it accepts to STATE/mail/N.json
 (envelope, login, the data as Latin-1 text), each file written whole (temporary + rename).
 
-usage: smtp_test_server.py STATE MODE [CERT KEY] [--login USER PASSWORD]
-MODE: plain | starttls | smtps; CERT and KEY (PEM) for the two TLS modes.
+usage: smtp_test_server.py STATE MODE [CERT KEY] [--login FILE]
+MODE: plain | starttls | smtps; CERT and KEY (PEM) for the two TLS modes. FILE holds the one
+login that the server accepts, user and password on two lines (kept off the command line).
 """
 import asyncio
 import itertools
@@ -21,8 +22,10 @@ def main():
     login = None
     if "--login" in args:
         i = args.index("--login")
-        login = (args[i + 1].encode(), args[i + 2].encode())
-        del args[i:i + 3]
+        with open(args[i + 1], "rb") as f:
+            lines = f.read().split(b"\n")
+        login = (lines[0], lines[1] if len(lines) > 1 else b"")
+        del args[i:i + 2]
     state, mode = args[0], args[1]
     mail_dir = os.path.join(state, "mail")
     os.makedirs(mail_dir, exist_ok=True)
