@@ -388,3 +388,35 @@ TEST_F(NoTrayTest, WithoutATrayTheWindowStaysOnScreenWithTheMenu)
 }
 
 }  // namespace
+
+namespace {
+
+// A schema update that fails is shown and the start goes on; the poll then meets the same
+// database and its error ends the start sequence: the program runs on, its service not started.
+TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
+{
+    Data.reset();
+    QFile::remove(DbFile);
+    QString Msg;
+    ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << Msg.toStdString();
+    {  // a Request that is a view: the packages cannot alter it, nor can the poll read it
+        ado::Connection Cn(ado::jetConnectionString(DbFile));
+        Cn.open();
+        Cn.execute("DROP VIEW IF EXISTS viewRequests");
+        Cn.execute("DROP VIEW IF EXISTS viewKXRequests");
+        Cn.execute("DROP TABLE Request");
+        Cn.execute("CREATE VIEW Request AS SELECT Id_Req_Status AS Id_Request FROM Request_Status");
+    }
+    EXPECT_TRUE(Start());
+    ASSERT_EQ(Presenter.Count(), 2);
+    EXPECT_EQ(Presenter.Dialogs()[0].Kind, 1);
+    EXPECT_TRUE(Presenter.Dialogs()[0].Content.startsWith("Error al actualizar la base de datos de Solicitudes.\r\n\r\n"));
+    EXPECT_GT(Presenter.Dialogs()[0].Content.size(), 60) << "with the error's text";
+    EXPECT_EQ(Presenter.Dialogs()[1].Kind, 1) << "the poll's error";
+    EXPECT_FALSE(Window->ServiceRunning());
+    EXPECT_EQ(Window->act_ActivaAvisos->text(), "Activa servicio de Avisos");
+    EXPECT_TRUE(Window->tmAvisos->isActive()) << "each later poll tries again";
+    EXPECT_FALSE(Window->Revisando());
+}
+
+}  // namespace
