@@ -42,11 +42,14 @@ TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
     // right click opens the menu; a click on "Configurar ..." opens the window and stops the poll
     ASSERT_TRUE(kxtest::ClickAt(Place.center(), 3));
     QTRY_VERIFY_WITH_TIMEOUT(Window->popZudedavo->isVisible(), 5000);
+    // the click lands on the item only once the menu is on screen at its place
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window->popZudedavo, 10000));
     kxtest::Settle(100);
     const QRect Item = Window->popZudedavo->actionGeometry(Window->act_Configuracion);
     ASSERT_TRUE(kxtest::ClickAt(Window->popZudedavo->mapToGlobal(Item.center()), 1));
     QTRY_VERIFY_WITH_TIMEOUT(Window->isVisible(), 5000);
     EXPECT_FALSE(Window->tmAvisos->isActive());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get(), 10000));
     kxtest::Settle(200);
     EXPECT_FALSE(kxtest::SaveScreenshot(kxtest::GrabScreen(), "zudedavo_desktop").isEmpty());
     // the window manager's close is the window's "Cancelar": hidden, the poll runs again
