@@ -4,73 +4,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/prctl.h>
 
-#include <chrono>
-#include <thread>
-#include <vector>
+#include <csignal>
 
 namespace soapkx_test {
 
 namespace {
 
-// Reads the first line of fd within the time limit.
-QByteArray readLine(int fd, int timeoutMs)
-{
-    QByteArray line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!line.endsWith('\n')) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                  std::chrono::steady_clock::now())
-                                 .count());
-        if (left <= 0)
-            break;
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, left) <= 0)
-            break;
-        char c;
-        if (read(fd, &c, 1) != 1)
-            break;
-        line += c;
-    }
-    return line;
-}
-
 // True when GET of the WSDL answers 200.
 bool answers(int port)
 {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    if (!socket.waitForConnected(5000))
         return false;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool ok = false;
-    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const QByteArray request = "GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.0\r\nHost: 127.0.0.1:" +
-                                   QByteArray::number(port) + "\r\n\r\n";
-        if (write(s, request.constData(), size_t(request.size())) == request.size()) {
-            char buffer[64] = {};
-            pollfd p{s, POLLIN, 0};
-            if (poll(&p, 1, 5000) > 0 && read(s, buffer, sizeof buffer - 1) > 0)
-                ok = QByteArray(buffer).contains(" 200 ");
-        }
-    }
-    close(s);
-    return ok;
+    socket.write("GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                 "\r\n\r\n");
+    QByteArray head;
+    while (head.size() < 16 && socket.waitForReadyRead(5000))
+        head += socket.readAll();
+    return head.contains(" 200 ");
 }
 
 }  // namespace
+
+SoapKxTestServer::SoapKxTestServer() = default;
 
 SoapKxTestServer::~SoapKxTestServer()
 {
@@ -105,45 +70,29 @@ bool SoapKxTestServer::start(const QString& databaseFile, QString* error, const 
         dir.setAutoRemove(false);
         ownLogDir_ = dir.path();
     }
-    if (logFile_.isEmpty()) {
+    if (logFile_.isEmpty())
         logFile_ = ownLogDir_ + QStringLiteral("/soapKX.log");
-    }
 
-    std::vector<QByteArray> args = {program().toLocal8Bit(), "--database", databaseFile.toLocal8Bit(), "--listen",
-                                    "127.0.0.1:0"};
-    for (const QString& a : extraArguments)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const QByteArray logPath = logFile_.toLocal8Bit();
+    process_ = std::make_unique<QProcess>();
+    process_->setProgram(program());
+    process_->setArguments(QStringList{QStringLiteral("--database"), databaseFile, QStringLiteral("--listen"),
+                                       QStringLiteral("127.0.0.1:0")} +
+                           extraArguments);
+    process_->setStandardErrorFile(logFile_, QIODevice::Append);
+    // a test that dies takes its service with it
+    process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process_->start(QIODevice::ReadOnly);
+    if (!process_->waitForStarted(15000)) {
+        const QString why = process_->errorString();
+        process_.reset();
+        return fail(QStringLiteral("soapKX did not start: %1").arg(why));
+    }
+    pid_ = pid_t(process_->processId());
 
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return fail(QStringLiteral("pipe failed"));
-    const int logFd = open(logPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (logFd < 0) {
-        close(out[0]);
-        close(out[1]);
-        return fail(QStringLiteral("cannot write %1").arg(logFile_));
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(logFd, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(logFd);
-    if (pid < 0) {
-        close(out[0]);
-        return fail(QStringLiteral("fork failed"));
-    }
-    pid_ = pid;
-    const QByteArray line = readLine(out[0], 15000);
-    close(out[0]);
+    QByteArray line;
+    while (!line.endsWith('\n') && process_->state() == QProcess::Running && process_->waitForReadyRead(15000))
+        line += process_->readLine();
+    line += process_->readLine();
     const int colon = line.lastIndexOf(':');
     bool ok = false;
     port_ = colon < 0 ? 0 : line.mid(colon + 1).trimmed().toInt(&ok);
@@ -154,7 +103,7 @@ bool SoapKxTestServer::start(const QString& databaseFile, QString* error, const 
     for (int i = 0; i < 100; ++i) {
         if (answers(port_))
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QThread::msleep(50);
     }
     stop();
     return fail(QStringLiteral("soapKX does not answer on port %1: %2").arg(port_).arg(logText()));
@@ -164,21 +113,18 @@ int SoapKxTestServer::stop()
 {
     if (!running())
         return -2;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 300 && done == 0; ++i) {
-        done = waitpid(pid_, &status, WNOHANG);
-        if (done == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int result = -1;
+    process_->terminate();
+    if (process_->state() == QProcess::NotRunning || process_->waitForFinished(30000)) {
+        if (process_->exitStatus() == QProcess::NormalExit)
+            result = process_->exitCode();
+    } else {
+        process_->kill();
+        process_->waitForFinished(5000);
     }
-    if (done == 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status, 0);
-        status = -1;
-    }
+    process_.reset();
     pid_ = -1;
-    return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 QString SoapKxTestServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }

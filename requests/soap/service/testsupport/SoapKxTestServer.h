@@ -1,5 +1,6 @@
 // For tests of any area: runs the real soapKX program (KX_BIN_DIR/soapKX) on a free
-// port of 127.0.0.1 in front of a database file and waits until it answers.
+// port of 127.0.0.1 in front of a database file and waits until it answers. The program
+// ends with the object, and with the test process if that dies first.
 //
 //   SoapKxTestServer server;
 //   ASSERT_TRUE(server.start(dbFile, &error)) << error;
@@ -13,11 +14,15 @@
 
 #include <sys/types.h>
 
+#include <memory>
+
+class QProcess;
+
 namespace soapkx_test {
 
 class SoapKxTestServer {
 public:
-    SoapKxTestServer() = default;
+    SoapKxTestServer();
     ~SoapKxTestServer();
     SoapKxTestServer(const SoapKxTestServer&) = delete;
     SoapKxTestServer& operator=(const SoapKxTestServer&) = delete;
@@ -47,6 +52,7 @@ public:
                                     const QString& serviceGuid = defaultServiceGuid());
 
 private:
+    std::unique_ptr<QProcess> process_;
     pid_t pid_ = -1;
     int port_ = 0;
     QString logFile_;
