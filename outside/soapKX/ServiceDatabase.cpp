@@ -163,7 +163,7 @@ ado::ResultSet ServiceDatabase::getRecords(const QString& provider, const QStrin
 {
     const std::optional<SelectRule> rule = providerRule(provider);
     if (!rule)
-        throw Refusal(QStringLiteral("Proveedor desconocido: %1").arg(provider));
+        throw Refusal(QCoreApplication::translate("soapKX", "Proveedor desconocido: %1").arg(provider));
     const GuardResult checked = checkSelect(commandText, *rule, schemaOf(db(), rule->tables));
     if (!checked.ok)
         throw Refusal(checked.error);
@@ -174,8 +174,8 @@ QString ServiceDatabase::changesTable(const QString& provider) const
 {
     if (provider.compare(QLatin1String("dspKXUsers"), Qt::CaseInsensitive) != 0) {
         if (!providerRule(provider))
-            throw Refusal(QStringLiteral("Proveedor desconocido: %1").arg(provider));
-        throw Refusal(QStringLiteral("El proveedor %1 no admite cambios").arg(provider));
+            throw Refusal(QCoreApplication::translate("soapKX", "Proveedor desconocido: %1").arg(provider));
+        throw Refusal(QCoreApplication::translate("soapKX", "El proveedor %1 no admite cambios").arg(provider));
     }
     return QStringLiteral("Users");
 }
@@ -185,7 +185,7 @@ ado::Delta ServiceDatabase::readDelta(const QString& provider, const QByteArray&
     const QString table = changesTable(provider);
     const Schema schema = schemaOf(db(), {table});
     if (!schema.hasTable(table))
-        throw Refusal(QStringLiteral("No existe la tabla %1").arg(table));
+        throw Refusal(QCoreApplication::translate("soapKX", "No existe la tabla %1").arg(table));
     const int columns = schema.columnCount(table);
 
     // A row carries at most one attribute per column besides its state and error ones.
@@ -202,7 +202,7 @@ ado::Delta ServiceDatabase::readDelta(const QString& provider, const QByteArray&
         const ado::Delta head = ado::decodeDelta(packet.left(rowData) + "<ROWDATA/></DATAPACKET>");
         for (const ado::FieldDef& f : head.fields)
             if (!schema.hasColumn(table, f.name))
-                throw Refusal(QStringLiteral("Columna desconocida: %1").arg(f.name));
+                throw Refusal(QCoreApplication::translate("soapKX", "Columna desconocida: %1").arg(f.name));
     }
     // Every row and field opens with its tag (markup cannot hide in a value), so these
     // counts bound what the rows unfold to. A null value costs nothing in the packet and
@@ -223,13 +223,13 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
     ado::Connection& c = db();
     const Schema schema = schemaOf(c, {table});
     if (!schema.hasTable(table))
-        throw Refusal(QStringLiteral("No existe la tabla Users"));
+        throw Refusal(QCoreApplication::translate("soapKX", "No existe la tabla Users"));
 
     // Column names come from the database, never from the packet.
     QStringList columns;
     for (const ado::FieldDef& f : delta.fields) {
         if (!schema.hasColumn(table, f.name))
-            throw Refusal(QStringLiteral("Columna desconocida: %1").arg(f.name));
+            throw Refusal(QCoreApplication::translate("soapKX", "Columna desconocida: %1").arg(f.name));
         columns << "[" + f.name + "]";
     }
     QStringList key = c.provider().primaryKey(table);
@@ -242,14 +242,14 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
             if (delta.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
                 found = i;
         if (found < 0)
-            throw Refusal(QStringLiteral("Falta la columna clave %1").arg(k));
+            throw Refusal(QCoreApplication::translate("soapKX", "Falta la columna clave %1").arg(k));
         keyIndex << found;
     }
     for (const ado::Change& ch : delta.changes) {
         const bool newOk = ch.kind == ado::ChangeKind::Delete || ch.newRow.size() == columns.size();
         const bool oldOk = ch.kind == ado::ChangeKind::Insert || ch.oldRow.size() == columns.size();
         if (!newOk || !oldOk)
-            throw Refusal(QStringLiteral("Paquete de cambios mal formado"));
+            throw Refusal(QCoreApplication::translate("soapKX", "Paquete de cambios mal formado"));
     }
 
     auto keyCondition = [&](const ado::Row& row, QVariantList& params) {
@@ -297,7 +297,7 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
                 }
                 if (affected == 0)
                     throw ado::Error(QStringLiteral("EDatabaseError"),
-                                     QStringLiteral("No se encontró el registro para actualizar."));
+                                     QCoreApplication::translate("soapKX", "No se encontró el registro para actualizar."));
             } catch (const ado::Error& e) {
                 errors << ado::UpdateError{i, e.message(), ch};
                 if (maxErrors >= 0 && errors.size() > maxErrors) {

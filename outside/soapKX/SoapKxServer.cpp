@@ -69,7 +69,6 @@ RequestLog* requestLog(struct soap* s)
     return x ? &x->log : nullptr;
 }
 
-QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 QString requestPath(const struct soap* s)
 {
@@ -100,7 +99,7 @@ int answered(struct soap* s, const QString& result)
 
 int notOffered(struct soap* s, const char* operation)
 {
-    return fault(s, true, QStringLiteral("Operación no disponible en este servicio: %1").arg(operation));
+    return fault(s, true, QCoreApplication::translate("soapKX", "Operación no disponible en este servicio: %1").arg(operation));
 }
 
 void named(struct soap* s, const char* operation)
@@ -171,7 +170,7 @@ public:
         s.esMovilizer = EsMovilizer;
         s.fechaHora = kxsoap::fromXsdDateTime(FechaHora);
         if (!s.fechaHora.isValid())
-            return fault(soap, true, QStringLiteral("Fecha y hora no válida: %1").arg(QString::fromStdString(FechaHora)));
+            return fault(soap, true, QCoreApplication::translate("soapKX", "Fecha y hora no válida: %1").arg(QString::fromStdString(FechaHora)));
         s.fechaHora = s.fechaHora.toLocalTime();
         if (HayFoto) {
             s.foto = photo(Foto1);
@@ -489,7 +488,7 @@ QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetyp
     *length = body.size();
     if (!contentType.trimmed().toLower().startsWith("multipart/related"))
         return {};
-    const QString bad = tr("soapKX", "El mensaje MIME está mal formado.");
+    const QString bad = QCoreApplication::translate("soapKX", "El mensaje MIME está mal formado.");
     const QByteArray boundary = parameter(contentType, "boundary");
     if (boundary.isEmpty())
         return bad;
@@ -519,7 +518,7 @@ QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetyp
                 named = named || line.mid(colon + 1).trimmed() == start;
         }
         if (!named)
-            return tr("soapKX", "El mensaje SOAP debe ser la primera parte MIME.");
+            return QCoreApplication::translate("soapKX", "El mensaje SOAP debe ser la primera parte MIME.");
     }
     qsizetype end = body.indexOf("\n" + delimiter, contentStart);
     if (end < 0)
@@ -575,7 +574,7 @@ void Server::log(const QString& peer, const QString& request, const QString& ope
 bool Server::bind(QString& error)
 {
     auto fail = [&](const QString& reason) {
-        error = tr("soapKX", "No se puede escuchar en %1:%2: %3").arg(options_.host).arg(options_.port).arg(reason);
+        error = QCoreApplication::translate("soapKX", "No se puede escuchar en %1:%2: %3").arg(options_.host).arg(options_.port).arg(reason);
         if (listenFd_ >= 0)
             ::close(listenFd_);
         listenFd_ = -1;
@@ -589,7 +588,7 @@ bool Server::bind(QString& error)
     const QByteArray host = options_.host.toUtf8();
     const QByteArray port = QByteArray::number(options_.port);
     if (const int rc = getaddrinfo(host.constData(), port.constData(), &hints, &found); rc != 0 || !found)
-        return fail(tr("soapKX", "dirección desconocida"));
+        return fail(QCoreApplication::translate("soapKX", "dirección desconocida"));
     int err = 0;
     for (addrinfo* a = found; a && listenFd_ < 0; a = a->ai_next) {
         const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
@@ -609,9 +608,9 @@ bool Server::bind(QString& error)
     freeaddrinfo(found);
     if (listenFd_ < 0) {
         switch (err) {
-        case EADDRINUSE: return fail(tr("soapKX", "la dirección ya está en uso"));
-        case EACCES: return fail(tr("soapKX", "permiso denegado"));
-        case EADDRNOTAVAIL: return fail(tr("soapKX", "la dirección no es de esta máquina"));
+        case EADDRINUSE: return fail(QCoreApplication::translate("soapKX", "la dirección ya está en uso"));
+        case EACCES: return fail(QCoreApplication::translate("soapKX", "permiso denegado"));
+        case EADDRNOTAVAIL: return fail(QCoreApplication::translate("soapKX", "la dirección no es de esta máquina"));
         default: return fail(QString::fromLocal8Bit(std::strerror(err)));
         }
     }
@@ -691,7 +690,7 @@ void Server::readConnections()
             if (now >= limit) {
                 if (midRequest) {
                     log(c.peer, QString(), QString(),
-                        tr("soapKX", "cortada: la petición no llegó entera en %1 s").arg(RequestDeadline.count() / 1000));
+                        QCoreApplication::translate("soapKX", "cortada: la petición no llegó entera en %1 s").arg(RequestDeadline.count() / 1000));
                     sendStatus(c.fd, 408);
                 }
                 closeAt(i);
@@ -813,7 +812,7 @@ void Server::submit(Connection c)
             ++workers_;
         } catch (const std::system_error& e) {
             log(QString(), QString(), QString(),
-                tr("soapKX", "no se pudo crear un hilo: %1").arg(QString::fromLocal8Bit(e.what())));
+                QCoreApplication::translate("soapKX", "no se pudo crear un hilo: %1").arg(QString::fromLocal8Bit(e.what())));
         }
     }
     if (workers_ == 0) {
@@ -976,7 +975,7 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
                 } else {
                     rc = soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s);
                     if (rc && s->error >= SOAP_STOP)  // a body that is no SOAP envelope
-                        rc = fault(s, true, tr("soapKX", "Se esperaba un mensaje SOAP"));
+                        rc = fault(s, true, QCoreApplication::translate("soapKX", "Se esperaba un mensaje SOAP"));
                     else if (!rc)
                         rc = toInterface ? interface.dispatch(s) : providers.dispatch(s);
                 }

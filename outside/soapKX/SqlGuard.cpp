@@ -1,5 +1,7 @@
 #include "SqlGuard.h"
 
+#include <QCoreApplication>
+
 #include <QSet>
 #include <QVector>
 
@@ -100,7 +102,7 @@ QVector<Token> tokenize(const QString& s)
                     ++j;
             }
             if (j < n && isWordChar(s[j]))
-                throw Refused{QStringLiteral("Número mal formado en la posición %1").arg(i + 1)};
+                throw Refused{QCoreApplication::translate("soapKX", "Número mal formado en la posición %1").arg(i + 1)};
             t.kind = Kind::Number;
             t.text = s.mid(i, j - i);
             i = j;
@@ -108,7 +110,7 @@ QVector<Token> tokenize(const QString& s)
             int j = i + 1;
             for (;;) {
                 if (j >= n)
-                    throw Refused{QStringLiteral("Texto sin cerrar en la posición %1").arg(i + 1)};
+                    throw Refused{QCoreApplication::translate("soapKX", "Texto sin cerrar en la posición %1").arg(i + 1)};
                 if (s[j] == '\'') {
                     if (j + 1 < n && s[j + 1] == '\'') {
                         j += 2;
@@ -126,7 +128,7 @@ QVector<Token> tokenize(const QString& s)
             while (j < n && (isWordChar(s[j]) || s[j] == ' '))
                 ++j;
             if (j >= n || s[j] != ']' || j == i + 1 || !isWordStart(s[i + 1]))
-                throw Refused{QStringLiteral("Nombre entre corchetes no permitido en la posición %1").arg(i + 1)};
+                throw Refused{QCoreApplication::translate("soapKX", "Nombre entre corchetes no permitido en la posición %1").arg(i + 1)};
             t.kind = Kind::Bracketed;
             t.text = s.mid(i + 1, j - i - 1);
             i = j + 1;
@@ -134,7 +136,7 @@ QVector<Token> tokenize(const QString& s)
             static const QStringList twoChar = {"<>", "<=", ">=", "!="};
             const QString two = s.mid(i, 2);
             if (two == "--" || two == "/*")
-                throw Refused{QStringLiteral("Comentario no permitido en la posición %1").arg(i + 1)};
+                throw Refused{QCoreApplication::translate("soapKX", "Comentario no permitido en la posición %1").arg(i + 1)};
             if (twoChar.contains(two)) {
                 t.text = two;
                 i += 2;
@@ -142,9 +144,9 @@ QVector<Token> tokenize(const QString& s)
                 t.text = c;
                 ++i;
             } else if (c == ';') {
-                throw Refused{QStringLiteral("Solo se admite una sentencia")};
+                throw Refused{QCoreApplication::translate("soapKX", "Solo se admite una sentencia")};
             } else {
-                throw Refused{QStringLiteral("Carácter no permitido '%1' en la posición %2").arg(c).arg(i + 1)};
+                throw Refused{QCoreApplication::translate("soapKX", "Carácter no permitido '%1' en la posición %2").arg(c).arg(i + 1)};
             }
             t.kind = Kind::Symbol;
         }
@@ -207,7 +209,7 @@ public:
         put("FROM");
         fromTables_ = joinExpr();
         if (fromTables_.size() > 1 && !rule_.allowJoin)
-            throw Refused{QStringLiteral("Este proveedor no admite combinaciones de tablas")};
+            throw Refused{QCoreApplication::translate("soapKX", "Este proveedor no admite combinaciones de tablas")};
         for (int i = 0; i < selectEnd; ++i)
             refs_[i].scope = fromTables_;
         if (isWord("where")) {
@@ -247,7 +249,7 @@ private:
         explicit Nested(int& depth) : depth_(depth)
         {
             if (++depth_ > kMaxNesting)
-                throw Refused{QStringLiteral("Anidamiento excesivo en la sentencia")};
+                throw Refused{QCoreApplication::translate("soapKX", "Anidamiento excesivo en la sentencia")};
         }
         ~Nested() { --depth_; }
         int& depth_;
@@ -273,10 +275,10 @@ private:
     {
         const Token& t = cur();
         if (t.kind == Kind::End)
-            throw Refused{QStringLiteral("Sentencia incompleta")};
+            throw Refused{QCoreApplication::translate("soapKX", "Sentencia incompleta")};
         if (t.kind == Kind::Word && t.text.compare("select", Qt::CaseInsensitive) == 0)
-            throw Refused{QStringLiteral("Subconsulta no permitida")};
-        throw Refused{QStringLiteral("Sintaxis no permitida cerca de '%1' (posición %2)").arg(t.text).arg(t.pos + 1)};
+            throw Refused{QCoreApplication::translate("soapKX", "Subconsulta no permitida")};
+        throw Refused{QCoreApplication::translate("soapKX", "Sintaxis no permitida cerca de '%1' (posición %2)").arg(t.text).arg(t.pos + 1)};
     }
 
     bool isName(const Token& t) const
@@ -292,7 +294,7 @@ private:
         if (!isName(cur()))
             unexpected();
         if (peek().kind == Kind::Symbol && peek().text == "(")
-            throw Refused{QStringLiteral("Llamada a función no permitida: %1").arg(cur().text)};
+            throw Refused{QCoreApplication::translate("soapKX", "Llamada a función no permitida: %1").arg(cur().text)};
         ColumnRef r;
         r.column = cur().text;
         r.bracketed = cur().kind == Kind::Bracketed;
@@ -302,7 +304,7 @@ private:
             if (!isName(cur()))
                 unexpected();
             if (peek().kind == Kind::Symbol && peek().text == "(")
-                throw Refused{QStringLiteral("Llamada a función no permitida: %1").arg(cur().text)};
+                throw Refused{QCoreApplication::translate("soapKX", "Llamada a función no permitida: %1").arg(cur().text)};
             r.table = r.column;
             r.column = cur().text;
             r.bracketed = cur().kind == Kind::Bracketed;
@@ -324,9 +326,9 @@ private:
                 if (s.compare(r.table, Qt::CaseInsensitive) == 0)
                     table = s;
             if (table.isEmpty())
-                throw Refused{QStringLiteral("Tabla no permitida: %1").arg(r.table)};
+                throw Refused{QCoreApplication::translate("soapKX", "Tabla no permitida: %1").arg(r.table)};
             if (!schema_.hasColumn(table, r.column))
-                throw Refused{QStringLiteral("Columna desconocida: %1.%2").arg(r.table, r.column)};
+                throw Refused{QCoreApplication::translate("soapKX", "Columna desconocida: %1.%2").arg(r.table, r.column)};
             return table + "." + column;
         }
         auto holders = [&](const QStringList& tables) {
@@ -338,9 +340,9 @@ private:
         };
         QStringList found = holders(r.preferScope ? r.scope : fromTables_);
         if (found.isEmpty())
-            throw Refused{QStringLiteral("Columna desconocida: %1").arg(r.column)};
+            throw Refused{QCoreApplication::translate("soapKX", "Columna desconocida: %1").arg(r.column)};
         if (found.size() > 1)
-            throw Refused{QStringLiteral("Columna ambigua: %1").arg(r.column)};
+            throw Refused{QCoreApplication::translate("soapKX", "Columna ambigua: %1").arg(r.column)};
         return fromTables_.size() > 1 ? found.first() + "." + column : column;
     }
 
@@ -377,7 +379,7 @@ private:
             const QStringList right = joinPrimary();
             for (const QString& r : right)
                 if (tables.contains(r))
-                    throw Refused{QStringLiteral("La tabla %1 aparece dos veces").arg(r)};
+                    throw Refused{QCoreApplication::translate("soapKX", "La tabla %1 aparece dos veces").arg(r)};
             tables += right;
             expectWord("on");
             put("ON");
@@ -385,7 +387,7 @@ private:
         }
         if (isWord("left") || isWord("right") || isWord("cross") || isWord("natural") || isWord("join") ||
             isSymbol(","))
-            throw Refused{QStringLiteral("Solo se admiten combinaciones INNER JOIN")};
+            throw Refused{QCoreApplication::translate("soapKX", "Solo se admiten combinaciones INNER JOIN")};
         return tables;
     }
 
@@ -393,7 +395,7 @@ private:
     {
         if (isSymbol("(")) {
             if (peek().kind == Kind::Word && peek().text.compare("select", Qt::CaseInsensitive) == 0)
-                throw Refused{QStringLiteral("Subconsulta no permitida")};
+                throw Refused{QCoreApplication::translate("soapKX", "Subconsulta no permitida")};
             const Nested nested(depth_);
             advance();
             put("(");
@@ -410,10 +412,10 @@ private:
         for (const QString& a : rule_.tables)
             allowed = allowed || a.compare(name, Qt::CaseInsensitive) == 0;
         if (!allowed || !schema_.hasTable(name))
-            throw Refused{QStringLiteral("Tabla no permitida: %1").arg(name)};
+            throw Refused{QCoreApplication::translate("soapKX", "Tabla no permitida: %1").arg(name)};
         advance();
         if (isName(cur()) || isWord("as"))
-            throw Refused{QStringLiteral("Alias de tabla no permitido")};
+            throw Refused{QCoreApplication::translate("soapKX", "Alias de tabla no permitido")};
         const QString table = schema_.tableName(name);
         put(bracketed ? "[" + table + "]" : table);
         return {table};
@@ -456,7 +458,7 @@ private:
     {
         if (isSymbol("(")) {
             if (peek().kind == Kind::Word && peek().text.compare("select", Qt::CaseInsensitive) == 0)
-                throw Refused{QStringLiteral("Subconsulta no permitida")};
+                throw Refused{QCoreApplication::translate("soapKX", "Subconsulta no permitida")};
             const Nested nested(depth_);
             advance();
             put("(");
@@ -507,7 +509,7 @@ private:
             advance();
         } else if (isSymbol("(")) {
             if (peek().kind == Kind::Word && peek().text.compare("select", Qt::CaseInsensitive) == 0)
-                throw Refused{QStringLiteral("Subconsulta no permitida")};
+                throw Refused{QCoreApplication::translate("soapKX", "Subconsulta no permitida")};
             unexpected();
         } else {
             columnRef(scope, preferScope);
@@ -594,7 +596,7 @@ GuardResult checkHistEmailCondition(const QString& where)
             form = false;
         }
         if (!form)
-            throw Refused{QStringLiteral("Condición no permitida para borrar el historial de e-mail")};
+            throw Refused{QCoreApplication::translate("soapKX", "Condición no permitida para borrar el historial de e-mail")};
         r.sql = QStringLiteral(" WHERE %1 = %2").arg(column, number);
         r.ok = true;
     } catch (const Refused& e) {

@@ -3,6 +3,7 @@
 #include "ServiceDatabase.h"
 #include "ServiceIdentity.h"
 #include "SoapKxServer.h"
+#include "modPublicIdioma.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,14 +16,37 @@
 
 namespace {
 
-const char* const kUsage = "uso: soapKX --database ARCHIVO [--listen 127.0.0.1:PUERTO] [--service-guid TEXTO]\n";
+QByteArray usageText()
+{
+    return QCoreApplication::translate("soapKX", "uso: soapKX --database ARCHIVO [--listen 127.0.0.1:PUERTO] "
+                                                 "[--service-guid TEXTO]")
+               .toUtf8() +
+           '\n';
+}
 
 void onStopSignal(int) { soapkx::Server::requestStop(); }
 
 int usage(const QString& message)
 {
-    std::fprintf(stderr, "soapKX: %s\n%s", message.toUtf8().constData(), kUsage);
+    std::fprintf(stderr, "soapKX: %s\n%s", message.toUtf8().constData(), usageText().constData());
     return 2;
+}
+
+// The language the programs use: the one stored for this program, else the installation's
+// (DllsLN.dat beside it); Spanish, the source, when neither names one. A service stores none.
+void setUpLanguage()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    QString code = ReadLanguage(program);
+    if (!IsKnownLanguageCode(code))
+        code = ReadLanguageFile(QCoreApplication::applicationDirPath());
+    if (IsKnownLanguageCode(code))
+        SwitchLanguage(program, code);
+}
+
+void say(FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "soapKX: %s\n", text.toUtf8().constData());
 }
 
 // "host:port", "[v6]:port" or ":port"
@@ -52,6 +76,7 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest glibc takes everywhere
     QCoreApplication app(argc, argv);
+    setUpLanguage();
     const QStringList args = app.arguments().mid(1);
 
     soapkx::ServerOptions options;
@@ -71,25 +96,25 @@ int main(int argc, char** argv)
         QString text;
         if (arg == QLatin1String("--database")) {
             if (!value(options.databaseFile))
-                return usage(QStringLiteral("falta el archivo tras --database"));
+                return usage(QCoreApplication::translate("soapKX", "falta el archivo tras --database"));
         } else if (arg == QLatin1String("--listen")) {
             if (!value(text) || !parseListen(text, options.host, options.port))
-                return usage(QStringLiteral("--listen espera HOST:PUERTO"));
+                return usage(QCoreApplication::translate("soapKX", "--listen espera HOST:PUERTO"));
         } else if (arg == QLatin1String("--service-guid")) {
             if (!value(text) || text.isEmpty())
-                return usage(QStringLiteral("falta el texto tras --service-guid"));
+                return usage(QCoreApplication::translate("soapKX", "falta el texto tras --service-guid"));
             options.serviceGuid = text;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(usageText().constData(), stdout);
             return 0;
         } else {
-            return usage(QStringLiteral("opción desconocida: %1").arg(arg));
+            return usage(QCoreApplication::translate("soapKX", "opción desconocida: %1").arg(arg));
         }
     }
     if (options.databaseFile.isEmpty())
-        return usage(QStringLiteral("falta --database"));
+        return usage(QCoreApplication::translate("soapKX", "falta --database"));
     if (!QFileInfo(options.databaseFile).isFile()) {
-        std::fprintf(stderr, "soapKX: No existe la base de datos: %s\n", options.databaseFile.toUtf8().constData());
+        say(stderr, QCoreApplication::translate("soapKX", "No existe la base de datos: %1").arg(options.databaseFile));
         return 1;
     }
     options.databaseFile = QFileInfo(options.databaseFile).absoluteFilePath();
@@ -99,8 +124,7 @@ int main(int argc, char** argv)
         probe.open();
         probe.query(QStringLiteral("SELECT Count(*) FROM sqlite_master"));
     } catch (const ado::Error& e) {
-        std::fprintf(stderr, "soapKX: %s: %s\n", options.databaseFile.toUtf8().constData(),
-                     e.message().toUtf8().constData());
+        say(stderr, options.databaseFile + QStringLiteral(": ") + e.message());
         return 1;
     }
 
@@ -114,13 +138,13 @@ int main(int argc, char** argv)
     soapkx::Server server(options);
     QString error;
     if (!server.bind(error)) {
-        std::fprintf(stderr, "soapKX: %s\n", error.toUtf8().constData());
+        say(stderr, error);
         return 1;
     }
     const QString host = options.host.contains(':') ? "[" + options.host + "]" : options.host;
-    std::printf("soapKX: escuchando en http://%s:%d\n", host.toUtf8().constData(), server.port());
+    say(stdout, QCoreApplication::translate("soapKX", "escuchando en %1").arg(QStringLiteral("http://%1:%2").arg(host).arg(server.port())));
     std::fflush(stdout);
     server.run();
-    std::fprintf(stderr, "soapKX: detenido\n");
+    say(stderr, QCoreApplication::translate("soapKX", "detenido"));
     return 0;
 }

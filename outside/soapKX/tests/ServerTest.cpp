@@ -6,6 +6,7 @@
 #include "DataPacket.h"
 #include "SoapTypes.h"
 #include "modCreaBaseSolicitudes.h"
+#include "modPublicIdioma.h"
 #include "soapIAppServerSOAPProxy.h"
 #include "soapIsoapdmKX9Proxy.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
@@ -791,4 +793,19 @@ TEST_F(SoapKxProgramTest, AThreadThatCannotStartRefusesTheRequestAndTheServiceSt
     ASSERT_TRUE(service.waitForFinished(5000));
     EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(service.exitCode(), 0) << service.readAllStandardError().constData();
+}
+
+// The service speaks the language stored for it, as the programs do.
+TEST_F(SoapKxProgramTest, SpeaksTheLanguageStoredForIt)
+{
+    const QString program = QFileInfo(SoapKxTestServer::program()).canonicalFilePath();
+    WriteLanguage(program, "EN");
+    SoapKxTestServer server;
+    EXPECT_FALSE(server.start(db, &msg, {"--bogus"}));
+    EXPECT_TRUE(msg.contains("unknown option: --bogus")) << qPrintable(msg);
+
+    ASSERT_TRUE(server.start(db, &msg)) << qPrintable(msg);
+    const QByteArray answer = http(server.port(), post(envelope(QByteArray("<ns:ServiceGUID>\0</ns:ServiceGUID>", 35))));
+    EXPECT_EQ(faultText(answer), "The XML message contains a null character.") << answer.constData();
+    WriteLanguage(program, "");
 }
