@@ -676,7 +676,7 @@ TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
         const char* fault;
     } cases[] = {
         {"4,096 unknown fields x 4,096 rows", unknown, 4096, "Columna desconocida"},
-        {"the table's fields x 400,000 rows", users.fields, 400000, "tamaño"},
+        {"the table's fields x 20,000 rows", users.fields, 20000, "tamaño"},
     };
     for (const auto& c : cases) {
         ado::Delta empty;
