@@ -24,33 +24,6 @@ QLabel* Star(QWidget* Parent)
     star->setFont(f);
     return star;
 }
-
-// All rows of a direct-mode change or none.
-class TTransactionGuard {
-public:
-    explicit TTransactionGuard(ado::Connection& Connection) : cn_(Connection) { cn_.beginTrans(); }
-    ~TTransactionGuard()
-    {
-        if (!done_) {
-            try {
-                cn_.rollbackTrans();
-            } catch (...) {
-            }
-        }
-    }
-    void Commit()
-    {
-        cn_.commitTrans();
-        done_ = true;
-    }
-    TTransactionGuard(const TTransactionGuard&) = delete;
-    TTransactionGuard& operator=(const TTransactionGuard&) = delete;
-
-private:
-    ado::Connection& cn_;
-    bool done_ = false;
-};
-
 }  // namespace
 
 TfrmMovRecordarPwd::TfrmMovRecordarPwd(QWidget* Parent) : TTfrmDialogoSimple(Parent)
@@ -254,7 +227,7 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
             cdsUsers.close();
         } else {
             // Every language row of the user gets the password, or none does.
-            TTransactionGuard transaction(Datos->CnSolicitud);
+            ado::Transaction transaction(Datos->CnSolicitud);
             Datos->OpenTable(QStringLiteral("Users"), filter, QString(), &dsUsers, &Datos->CnSolicitud);
             for (dsUsers.first(); !dsUsers.eof(); dsUsers.next()) {
                 dsUsers.edit();
@@ -264,7 +237,7 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
             }
             dsUsers.close();
             if (rows > 0) {
-                transaction.Commit();
+                transaction.commit();
             }
         }
         if (rows == 0) {
