@@ -72,7 +72,6 @@ QString Valor(const QString& V) { return ado::quoteConnectionValue(V); }
 TfrmKXCloud::TfrmKXCloud(const TConfigNube& Config, QWidget* Parent) : QWidget(Parent), Config_(Config)
 {
     setObjectName(QStringLiteral("frmKXCloud"));
-    TrayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
     BuildWindow();
     BuildMenu();
     Retranslate();
@@ -88,7 +87,8 @@ void TfrmKXCloud::BuildWindow()
 {
     // Borderless and without a taskbar button while the icon stands for it; a normal window
     // when there is no tray to hide in.
-    setWindowFlags(TrayAvailable_ ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
+    const bool Bandeja = TieneBandeja();
+    setWindowFlags(Bandeja ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
     setFixedSize(436, 224);
     setAutoFillBackground(true);
 
@@ -100,7 +100,7 @@ void TfrmKXCloud::BuildWindow()
     barAcciones->setObjectName(QStringLiteral("barAcciones"));
     auto* Bar = new QHBoxLayout(barAcciones);
     Bar->setContentsMargins(6, 4, 6, 0);
-    barAcciones->setVisible(!TrayAvailable_);
+    barAcciones->setVisible(!Bandeja);
     Root->addWidget(barAcciones);
 
     auto* AdvPanel1 = new QFrame(this);
@@ -333,8 +333,8 @@ bool TfrmKXCloud::FormCreate()
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
     show();
-    if (TrayAvailable_)
-        VrTrayIcon1->show();
+    // Also without a tray host: one that comes later takes the icon in.
+    VrTrayIcon1->show();
     return true;
 }
 
@@ -632,15 +632,15 @@ void TfrmKXCloud::tmrDescargaTimer()
 void TfrmKXCloud::tmrRefreshICOTimer()
 {
     tmrRefreshICO->stop();
-    if (TrayAvailable_) {
-        VrTrayIcon1->hide();
-        VrTrayIcon1->show();
-    }
+    VrTrayIcon1->hide();
+    VrTrayIcon1->show();
 }
+
+bool TfrmKXCloud::TieneBandeja() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void TfrmKXCloud::OcultaEnBandeja()
 {
-    if (TrayAvailable_)
+    if (TieneBandeja())
         hide();
     else
         MuestraVentana();  // nowhere to hide: the window stays reachable
@@ -650,6 +650,7 @@ void TfrmKXCloud::OcultaEnBandeja()
 
 void TfrmKXCloud::MuestraVentana()
 {
+    barAcciones->setVisible(!TieneBandeja());
     pnlIntro->hide();
     show();
     raise();

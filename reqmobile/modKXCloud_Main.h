@@ -3,7 +3,9 @@
 // requests of the account's cloud table into the request database.
 //
 // Without a tray host on the desktop the window stays on screen as a normal window with the
-// menu's actions on it, instead of hiding behind an icon that no one could reach.
+// menu's actions on it, instead of hiding behind an icon that no one could reach. The icon is
+// shown all the same, so that a tray host that comes later (a session's panel may start after
+// the program) takes it in; from then on the window hides behind it.
 #pragma once
 
 #include "Ado.h"
@@ -111,7 +113,7 @@ public:
     int TotNuevos() const { return FTotNuevos; }
     const QString& ArchivoKX() const { return FArchivoKX; }
     const QString& NomTabla() const { return FNomTabla; }
-    bool TieneBandeja() const { return TrayAvailable_; }
+    bool TieneBandeja() const;  // a tray host is on the desktop now
     TDataBusinessSolicitudesMovil* BusinessSolicitudes() const { return FBusiness_Solicitudes; }
 
 protected:
@@ -140,7 +142,6 @@ private:
     int FTotNuevos = 0;
     QString FArchivoKX;
     QString FNomTabla;
-    bool TrayAvailable_ = false;
     bool Destroyed_ = false;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -75,6 +75,7 @@ TEST_F(WindowTest, StartsWithTheIntroAndItsTimers)
     ASSERT_FALSE(W->TieneBandeja());
     EXPECT_TRUE(W->isVisible());
     EXPECT_TRUE(W->barAcciones->isVisible());
+    EXPECT_TRUE(W->VrTrayIcon1->isVisible());  // shown all the same, for a tray host that comes later
     EXPECT_TRUE(W->tmrDescarga->isActive());
     EXPECT_FALSE(kxtest::SaveScreenshot(*W, "reqmobile_settings").isEmpty());
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());
