@@ -94,7 +94,8 @@ TEST(AlertOnDesktop, StaysWhileThePointerIsOverItAndHidesAfterItLeaves)
 {
     TAdvAlertWindow W;
     W.SetFade(0, 220, 1, 50);
-    W.SetDisplayTime(300);
+    // Long until the pointer is over it: a slow pointer move must not let it hide first.
+    W.SetDisplayTime(60000);
     W.AddMessage(Msg("Solicitud:   9<br>", 0xA8FFFF));
     ASSERT_TRUE(kxtest::MovePointerTo(QPoint(10, 400)));
     W.Show();
@@ -102,12 +103,16 @@ TEST(AlertOnDesktop, StaysWhileThePointerIsOverItAndHidesAfterItLeaves)
     QTRY_VERIFY(!W.IsFadingIn());
 
     ASSERT_TRUE(kxtest::MovePointerTo(W.geometry().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(W.underMouse(), 15000);
+    W.SetDisplayTime(300);
+    ASSERT_TRUE(W.HideTimer()->isActive());
     kxtest::Settle(900);  // three display times
+    EXPECT_FALSE(W.HideTimer()->isActive());  // it ran out while the pointer was over the window
     EXPECT_TRUE(W.isVisible());
     EXPECT_FALSE(W.IsFadingOut());
 
     ASSERT_TRUE(kxtest::MovePointerTo(QPoint(10, 400)));
-    QTRY_VERIFY(!W.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!W.isVisible(), 15000);
 }
 
 }  // namespace
