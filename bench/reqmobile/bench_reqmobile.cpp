@@ -4,8 +4,9 @@
 // program exits 1 when it does not. Then the resident memory of Reqmobile idle behind its icon
 // against a bare Qt program that shows one tray icon (both on a desktop with a tray host).
 //
-//   bench_reqmobile [--rounds N]   (default 3 counted rounds; --memory and --bare-tray are its own helpers)
+//   bench_reqmobile [--rounds N]   (default 3 counted rounds; --memory is its own helper)
 #include "Ado.h"
+#include "BenchSupport.h"
 #include "MariaDbTestServer.h"
 #include "SqlOleDb.h"
 #include "modCreaBaseSolicitudes.h"
@@ -19,9 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -35,19 +34,6 @@ constexpr int kRows = 1000;
 constexpr double kGoal = 1.5;
 
 QString BinDir() { return QCoreApplication::applicationDirPath(); }
-
-// Private XDG folders: the registry stand-in and the cloud settings never touch the user's.
-void PrivateEnvironment(const QString& Root)
-{
-    for (const char* Sub : {"config", "etc", "runtime", "data", "cache"})
-        QDir().mkpath(Root + "/" + Sub);
-    QFile::setPermissions(Root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_CONFIG_HOME", (Root + "/config").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (Root + "/etc").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (Root + "/runtime").toUtf8());
-    qputenv("XDG_DATA_HOME", (Root + "/data").toUtf8());
-    qputenv("XDG_CACHE_HOME", (Root + "/cache").toUtf8());
-}
 
 struct Setup {
     QString Folder;
@@ -155,28 +141,6 @@ double TimedFloor(kxtest::MariaDbTestServer& Server, const Setup& S, qint64 Firs
     return T.nsecsElapsed() / 1e6;
 }
 
-qint64 ResidentKb(qint64 Pid)
-{
-    QFile F(QStringLiteral("/proc/%1/status").arg(Pid));
-    if (!F.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& Line : F.readAll().split('\n'))
-        if (Line.startsWith("VmRSS:"))
-            return Line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-int BareTray(int argc, char** argv)
-{
-    QApplication App(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QPixmap P(22, 22);
-    P.fill(Qt::blue);
-    QSystemTrayIcon Icon{QIcon(P)};
-    Icon.show();
-    return QApplication::exec();
-}
-
 // On a desktop with a tray host: Reqmobile behind its icon, then the bare tray program.
 int Memory(int argc, char** argv)
 {
@@ -205,7 +169,7 @@ int Memory(int argc, char** argv)
     };
     // The intro hides after 6 s; the first download comes at 18 s (an empty table here).
     const qint64 Reqmobile = Measure(BinDir() + "/Reqmobile", {}, 20000);
-    const qint64 Bare = Measure(QCoreApplication::applicationFilePath(), {"--bare-tray"}, 5000);
+    const qint64 Bare = Measure(BinDir() + "/bench_tray_bare", {}, 5000);
     printf("idle resident memory: Reqmobile %lld KiB, bare Qt tray program %lld KiB (%.2fx)\n", Reqmobile, Bare,
            Bare > 0 ? double(Reqmobile) / double(Bare) : 0.0);
     return Reqmobile > 0 && Bare > 0 ? 0 : 2;
@@ -221,8 +185,6 @@ int main(int argc, char** argv)
             L << QString::fromLocal8Bit(argv[I]);
         return L;
     }();
-    if (Args.contains("--bare-tray"))
-        return BareTray(argc, argv);
     if (Args.contains("--memory"))
         return Memory(argc, argv);
 

@@ -8,7 +8,7 @@
 //
 //   bench_zudedavo [RUNS]     (default 7)
 #include "Ado.h"
-#include "PrivateEnvironment.h"
+#include "BenchSupport.h"
 #include "JetText.h"
 #include "RecordingPresenter.h"
 #include "TAdvAlertWindow.h"

@@ -4,7 +4,7 @@
 //   build/tests/kx_desktop_run build/bin/bench_zudedavo_memory
 // Goal: Zudedavo's resident set at most 2 times the bare program's. Exits non-zero when missed.
 #include "Ado.h"
-#include "PrivateEnvironment.h"
+#include "BenchSupport.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
 
@@ -15,21 +15,6 @@
 #include <QThread>
 
 #include <cstdio>
-
-namespace {
-
-long ResidentKb(qint64 Pid)
-{
-    QFile Status(QStringLiteral("/proc/%1/status").arg(Pid));
-    if (!Status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& Line : Status.readAll().split('\n'))
-        if (Line.startsWith("VmRSS:"))
-            return Line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,7 +51,7 @@ int main(int argc, char** argv)
     if (!Zud.waitForStarted(10000) || !Bare.waitForStarted(10000))
         return 2;
     QThread::sleep(3);
-    const long ZudKb = ResidentKb(Zud.processId()), BareKb = ResidentKb(Bare.processId());
+    const qint64 ZudKb = ResidentKb(Zud.processId()), BareKb = ResidentKb(Bare.processId());
     for (QProcess* P : {&Zud, &Bare}) {
         P->kill();
         P->waitForFinished(5000);
@@ -76,7 +61,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const double Ratio = double(ZudKb) / double(BareKb);
-    std::printf("resident memory idle behind the tray icon: Zudedavo %ld KiB, bare Qt tray program %ld KiB; ratio %.2f "
+    std::printf("resident memory idle behind the tray icon: Zudedavo %lld KiB, bare Qt tray program %lld KiB; ratio %.2f "
                 "(goal 2.00 or less)%s\n",
                 ZudKb, BareKb, Ratio, qEnvironmentVariableIsEmpty("DISPLAY") ? " [no desktop: no tray]" : "");
     return Ratio <= 2.0 ? 0 : 1;

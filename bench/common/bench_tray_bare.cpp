@@ -1,4 +1,5 @@
-// The floor of bench_zudedavo_memory: a bare Qt program that shows one tray icon and waits.
+// The floor of the tray programs' memory figures: a bare Qt program that shows one tray icon and
+// waits.
 #include <QApplication>
 #include <QPixmap>
 #include <QSystemTrayIcon>
