@@ -157,40 +157,8 @@ QDateTime fromOleDate(sqlite3_stmt* stmt, int i, double v)
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
 }
 
-bool isAscii(const char* p, int n)
-{
-    uint64_t bits = 0;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, sizeof w);
-        bits |= w;
-    }
-    if (i < n) {
-        if (n >= 8) {  // the tail as one load that overlaps what was seen
-            uint64_t w;
-            std::memcpy(&w, p + n - 8, sizeof w);
-            bits |= w;
-        } else if (n >= 4) {
-            uint32_t a, b;
-            std::memcpy(&a, p, sizeof a);
-            std::memcpy(&b, p + n - 4, sizeof b);
-            bits |= a | b;
-        } else {
-            for (; i < n; ++i)
-                bits |= static_cast<unsigned char>(p[i]);
-        }
-    }
-    return (bits & 0x8080808080808080ULL) == 0;
-}
-
-// UTF-8 from SQLite as a QString; ASCII, the usual text, takes Qt's Latin-1 widening.
-QString textOf(const char* p, int n)
-{
-    if (n > 0 && isAscii(p, n))
-        return QString::fromLatin1(p, n);
-    return QString::fromUtf8(p, n);
-}
+// UTF-8 from SQLite as a QString.
+QString textOf(const char* p, int n) { return QString::fromUtf8(p, n); }
 
 // The text is built in the variant's own string: no reference-count round trip.
 QVariant textVariant(const char* p, int n)
