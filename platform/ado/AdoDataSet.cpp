@@ -228,10 +228,7 @@ void DataSet::last()
 {
     checkBrowse();
     current_ = rows_.size() - 1;
-    eof_ = true;
-    bof_ = rows_.isEmpty();
-    if (!rows_.isEmpty())
-        eof_ = false;
+    eof_ = bof_ = rows_.isEmpty();
 }
 
 int DataSet::fieldIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
