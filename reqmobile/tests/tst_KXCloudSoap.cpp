@@ -69,6 +69,7 @@ TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
     EXPECT_TRUE(W.tmrDescarga->isActive());
     EXPECT_TRUE(W.PermiteDescargar());
     EXPECT_EQ(W.AlertWindow->MessageCount(), 0);
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());  // a cycle shows nothing: it must not wait on a dialog
 
     QString Error;
     ASSERT_TRUE(Service.start(DbFile, &Error)) << Error.toStdString();
