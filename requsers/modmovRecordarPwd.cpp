@@ -201,19 +201,27 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
 {
     const QString filter = QStringLiteral(" WHERE Id_User = %1 ").arg(fIdUser);
     const QString password = QStringLiteral("Password");
+    const QString notSaved = tr("No se pudo guardar la nueva contraseña.");
     try {
         int rows = 0;
-        if (cfgGenKX9.RequestsAccessMode == maSOAPAccess && fDataSOAP) {
+        if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
+            if (!fDataSOAP) {
+                Message = notSaved;
+                return false;
+            }
             cdsUsers.setRemoteServer(&fDataSOAP->SOAPDataConnection);
             cdsUsers.setProviderName(QStringLiteral("dspKXUsers"));
-            fDataSOAP->SelectUsers(cdsUsers, filter, QString());
-            if (cdsUsers.active()) {
-                for (cdsUsers.first(); !cdsUsers.eof(); cdsUsers.next()) {
-                    cdsUsers.edit();
-                    cdsUsers.setValue(password, Password);
-                    cdsUsers.post();
-                    ++rows;
-                }
+            // A select that fails (the service gone) is no sign of a deleted user.
+            if (!fDataSOAP->SelectUsers(cdsUsers, filter, QString())) {
+                cdsUsers.close();
+                Message = notSaved;
+                return false;
+            }
+            for (cdsUsers.first(); !cdsUsers.eof(); cdsUsers.next()) {
+                cdsUsers.edit();
+                cdsUsers.setValue(password, Password);
+                cdsUsers.post();
+                ++rows;
             }
             // Limit 0: one failed row and the service stores none of them.
             if (rows > 0 && cdsUsers.applyUpdates(0) > 0) {
@@ -221,11 +229,15 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
                                                                           : cdsUsers.updateErrors().first().message;
                 cdsUsers.cancelUpdates();
                 cdsUsers.close();
-                Message = tr("No se pudo guardar la nueva contraseña.") + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
+                Message = notSaved + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
                 return false;
             }
             cdsUsers.close();
         } else {
+            if (!Datos) {
+                Message = notSaved;
+                return false;
+            }
             // Every language row of the user gets the password, or none does.
             ado::Transaction transaction(Datos->CnSolicitud);
             Datos->OpenTable(QStringLiteral("Users"), filter, QString(), &dsUsers, &Datos->CnSolicitud);

@@ -1,5 +1,7 @@
 #include "RecordingPresenter.h"
 #include "RequsersTesting.h"
+#include "SoapKxTestServer.h"
+#include "modDataBusinessSOAP.h"
 #include "modDatos.h"
 #include "modPublicModule.h"
 #include "modmovRecordarPwd.h"
@@ -196,6 +198,40 @@ TEST_F(RecordarPwdTest, FailedStoreKeepsEveryRowAndReportsNoChange)
     EXPECT_FALSE(d.PasswordChanged());
     ASSERT_EQ(recorder.Count(), 1);
     EXPECT_EQ(recorder.Last().Content, "El usuario ya no existe en la base de datos.");
+}
+
+TEST_F(RecordarPwdTest, ServiceGoneBeforeTheStoreIsAFailureNotAMissingUser)
+{
+    soapkx_test::SoapKxTestServer server;
+    QString error;
+    ASSERT_TRUE(server.start(folder.DatabaseFile(), &error)) << error.toStdString();
+    ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(folder.Path(), server.baseUrl()));
+    LoadRequestsConfig();
+    ASSERT_EQ(cfgGenKX9.RequestsAccessMode, maSOAPAccess);
+    TDataBusinessSOAP soap(TSOAPProgram::Requsers);
+    ASSERT_TRUE(soap.Initialize());
+    EXPECT_EQ(server.stop(), 0);
+
+    TfrmMovRecordarPwd d;
+    d.SetVerifyMode(true);
+    d.SetQuestion("¿Color?");
+    d.SetAnswer("Azul Ñandú");
+    d.SetUser(4, &soap);
+    d.open();
+    QApplication::processEvents();
+    d.edRespuesta->setText("Azul Ñandú");
+    Aceptar(d);
+    ASSERT_TRUE(d.PasswordStep());
+    d.edPassword->setText("nueva");
+    d.edConfirmaPwd->setText("nueva");
+    recorder.Clear();
+    Aceptar(d);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.PasswordChanged());
+    ASSERT_EQ(recorder.Count(), 1);
+    EXPECT_EQ(recorder.Last().Kind, 1);
+    EXPECT_EQ(recorder.Last().Content, "No se pudo guardar la nueva contraseña.");
+    EXPECT_EQ(Passwords(), (QStringList{"vieja", "vieja"}));
 }
 
 }  // namespace
