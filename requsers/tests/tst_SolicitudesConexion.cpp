@@ -271,7 +271,10 @@ TEST_F(ConexionTest, UnwritableConfigurationShowsTheErrorAndStaysOpen)
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(recorder.Count(), 1);
     EXPECT_EQ(recorder.Last().Kind, 1);
-    EXPECT_FALSE(recorder.Last().Content.isEmpty());
+    // The write's own error, not the access test's message.
+    EXPECT_TRUE(recorder.Last().Content.startsWith("No se puede escribir el archivo \"" + cfg.fileName() + "\""))
+        << recorder.Last().Content.toStdString();
+    EXPECT_EQ(cfgGenKX9.RequestsAccessMode, maNone);  // nothing taken over from a write that failed
 }
 
 }  // namespace

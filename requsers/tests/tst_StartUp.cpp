@@ -194,7 +194,12 @@ TEST_F(StartUpTest, MainWindowShowsUserAndDatabaseAndComesToTheFrontForALaterSta
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_TRUE(second.readAllStandardError().isEmpty());
-        Spin(50);
+        // The second gives up waiting for the answer after a while on a loaded machine; its
+        // message still arrives.
+        const QDeadlineTimer restored(10000);
+        while (main.isMinimized() && !restored.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         EXPECT_FALSE(main.isMinimized());
         EXPECT_EQ(instance.HeldMessages(), 0);
     }

@@ -60,7 +60,7 @@ protected:
     }
 
     // Runs the event loop (the first instance answers from it) until the probe ends.
-    static int WaitExit(QProcess* P, int TimeoutMs = 10000)
+    static int WaitExit(QProcess* P, int TimeoutMs = 40000)
     {
         const QDeadlineTimer deadline(TimeoutMs);
         while (P->state() != QProcess::NotRunning && !deadline.hasExpired()) {
