@@ -6,7 +6,6 @@
 #include "modDatos.h"
 #include "modPublicDialogs.h"
 #include "modPublicModule.h"
-#include "modPublicTexts.h"
 #include "modmovRecordarPwd.h"
 
 #include <QApplication>

@@ -4,7 +4,6 @@
 #include "modDatos.h"
 #include "modPublicDialogs.h"
 #include "modPublicModule.h"
-#include "modPublicTexts.h"
 
 #include <QGridLayout>
 #include <QLabel>

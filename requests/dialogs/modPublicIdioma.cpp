@@ -1,6 +1,7 @@
 #include "modPublicIdioma.h"
 
 #include "Registry.h"
+#include "modPublicModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,26 +49,6 @@ bool IsAsciiLetter(QChar C)
     return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
 }
 
-// Leading and trailing blanks and control characters off, as the class library's Trim does.
-QString TrimControl(const QString& Text)
-{
-    qsizetype Begin = 0;
-    qsizetype End = Text.size();
-    while (Begin < End && Text[Begin] <= u' ')
-        ++Begin;
-    while (End > Begin && Text[End - 1] <= u' ')
-        --End;
-    return Text.mid(Begin, End - Begin);
-}
-
-QString AsciiUpper(QString Text)
-{
-    for (QChar& C : Text)
-        if (C >= u'a' && C <= u'z')
-            C = QChar(C.unicode() - u'a' + u'A');
-    return Text;
-}
-
 }  // namespace
 
 QString ReadLanguage(const QString& ModulePath)
@@ -98,7 +79,7 @@ QString ReadLanguageFile(const QString& Folder)
     QStringDecoder Decoder(QStringConverter::encodingForData(Data).value_or(QStringConverter::Utf8));
     QString Text = Decoder(Data);
     Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return AsciiUpper(TrimControl(Text));
+    return UpperCaseAZ(TrimBlanks(Text));
 }
 
 bool IsKnownLanguageCode(const QString& Code)

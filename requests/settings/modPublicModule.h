@@ -108,6 +108,12 @@ QString AdministratorTrueText();
 // "DELETE FROM " + Table + " "
 QString DeleteSQLText(const QString& Table);
 
+// The class library's text rules, which stored answers, passwords and codes are compared by:
+// without the blanks and control characters (code 32 and below) at both ends; and only the
+// letters a to z upper-cased, every other character as it is.
+QString TrimBlanks(const QString& Text);
+QString UpperCaseAZ(const QString& Text);
+
 // Sets (Value) or clears the tab stop of every control of the list, in list order. Works on any
 // range of pointers to objects with focusPolicy()/setFocusPolicy(), so this library needs no
 // QtWidgets.

@@ -95,17 +95,6 @@ struct CallScope {
     }
 };
 
-// Blanks and control characters off both ends.
-QString TrimBlanks(const QString& Text)
-{
-    qsizetype Begin = 0, End = Text.size();
-    while (Begin < End && Text[Begin].unicode() <= 0x20)
-        ++Begin;
-    while (End > Begin && Text[End - 1].unicode() <= 0x20)
-        --End;
-    return Text.mid(Begin, End - Begin);
-}
-
 std::string Std(const QString& Text) { return Text.toStdString(); }
 
 // HTTP GET of a document; raises like a call.
