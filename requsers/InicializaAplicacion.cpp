@@ -160,8 +160,9 @@ int RunRequsers(int argc, char** argv)
         const QString exeName = QCoreApplication::applicationFilePath();
         cfgGenKX9.PathEXE = QFileInfo(exeName).absolutePath();
         SetupLanguage(exeName, true, cfgGenKX9.Idioma.IdIdiomaSetup);
+        // The title goes to the login and the main window as their caption (RequsersTitle), not
+        // into the display name, which Qt would append to every other window's caption.
         QApplication::setApplicationName(QStringLiteral("Requsers"));
-        QApplication::setApplicationDisplayName(RequsersTitle());
         // The look module before the first window, so the connection dialog has the look too.
         frmPublicStyle = new TfrmPublicStyle(&app);
         code = 1;  // until the start went through

@@ -30,6 +30,15 @@ QString WaitForWindow(const QString& Name, int TimeoutSeconds = 15)
     return QString::fromLatin1(search.readAllStandardOutput()).trimmed();
 }
 
+// The caption the desktop shows for an X window.
+QString WindowName(const QString& Window)
+{
+    QProcess name;
+    name.start("timeout", {"10", "xdotool", "getwindowname", Window});
+    name.waitForFinished(15000);
+    return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
+}
+
 int Colours(const QImage& Image)
 {
     QSet<QRgb> colours;
@@ -69,8 +78,9 @@ protected:
 TEST_F(RequsersDesktopTest, FirstStartOpensTheConnectionDialogAndASecondStartEndsBesideIt)
 {
     Start({});
-    ASSERT_FALSE(WaitForWindow("Conexión a la base de datos de Solicitudes").isEmpty())
-        << program.readAllStandardError().toStdString();
+    const QString window = WaitForWindow("Conexión a la base de datos de Solicitudes");
+    ASSERT_FALSE(window.isEmpty()) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(WindowName(window.split('\n').first()), "Conexión a la base de datos de Solicitudes");  // nothing appended
     kxtest::Settle(300);
     const QImage screen = kxtest::GrabScreen();
     EXPECT_GT(Colours(screen), 20);
