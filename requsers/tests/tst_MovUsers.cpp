@@ -1,5 +1,6 @@
-// The user editor over the users window's dataset: its checks in order, the kept password,
-// the photo from a picture file (and from a broken one), the recovery question, cancelling.
+// The user editor over the users window's dataset, directly and through the stand-in service:
+// its checks in order, the kept password, the photo from a picture file (and from a broken
+// one), the recovery question, cancelling, and a row the database refuses.
 #include "RecordingPresenter.h"
 #include "RequsersTesting.h"
 #include "TUsersAccess.h"
@@ -22,15 +23,15 @@ using namespace requsers_test;
 
 namespace {
 
-class MovUsersTest : public ::testing::Test, public TUsersFixture {
+class MovUsersTest : public ::testing::TestWithParam<TRequestsAccessMode>, public TUsersFixture {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override
     {
-        Prepare(maDirectAccess);
+        Prepare(GetParam());
         AddUser(1, "Ana", "ES", true, "Ventas", "Clave1");
         AddUser(1, "Ana", "EN", true, "Ventas", "Clave1");
-        Access = std::make_unique<TUsersAccess>(maDirectAccess);
+        Access = std::make_unique<TUsersAccess>(GetParam());
         ASSERT_TRUE(Access->Open());
     }
     void TearDown() override
@@ -43,7 +44,10 @@ protected:
     TfrmMovUsers& Edit(int Mode)
     {
         Editor = std::make_unique<TfrmMovUsers>(nullptr, Access.get());
-        Editor->SetUsersDataSet(&Access->dsUsers);
+        if (GetParam() == maDirectAccess)
+            Editor->SetUsersDataSet(&Access->dsUsers);
+        else
+            Editor->SetUsersDataSet(&Access->cdsUsers);
         Editor->Start(Mode);
         Editor->open();
         QApplication::processEvents();
@@ -68,7 +72,7 @@ protected:
     std::unique_ptr<TfrmMovUsers> Editor;
 };
 
-TEST_F(MovUsersTest, ChecksInOrderKeepTheDialogOpen)
+TEST_P(MovUsersTest, ChecksInOrderKeepTheDialogOpen)
 {
     const QString Missing = "Falta algún dato requerido.\nVerifique los campos marcados con el signo *";
     const QString Mismatch = "La contraseña y la confirmación no son iguales. Trate de nuevo.";
@@ -118,7 +122,7 @@ TEST_F(MovUsersTest, ChecksInOrderKeepTheDialogOpen)
     EXPECT_FALSE(E.lbRequiereEmail->isVisibleTo(&E));
 }
 
-TEST_F(MovUsersTest, AcceptingAnUnchangedUserKeepsItsPasswordInEveryLanguage)
+TEST_P(MovUsersTest, AcceptingAnUnchangedUserKeepsItsPasswordInEveryLanguage)
 {
     TfrmMovUsers& E = Edit(2);
     EXPECT_EQ(E.edConfirmaPwd->text(), "Clave1");
@@ -130,7 +134,7 @@ TEST_F(MovUsersTest, AcceptingAnUnchangedUserKeepsItsPasswordInEveryLanguage)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Password = 'Clave1' AND Group2 = 'Norte' AND Administrator <> 0"), 2);
 }
 
-TEST_F(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
+TEST_P(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
 {
     QImage Picture(60, 80, QImage::Format_RGB32);
     Picture.fill(QColor(30, 160, 60));
@@ -150,7 +154,8 @@ TEST_F(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
     ASSERT_EQ(Presenter.Count(), 1);
     EXPECT_TRUE(Presenter.Last().Content.contains("foto.jpg")) << Presenter.Last().Content.toStdString();
     EXPECT_FALSE(E.ImageEnDBView1->Picture().isNull());  // the loaded photo stays
-    SaveScreenshot(&E, "requsers_user_editor");
+    if (GetParam() == maDirectAccess)
+        SaveScreenshot(&E, "requsers_user_editor");
 
     E.cxButtonAceptar()->click();
     const QByteArray Stored = StoredPhoto(1);
@@ -169,7 +174,7 @@ TEST_F(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
     Again.cxButtonCancelar()->click();
     EXPECT_TRUE(Again.Cancelled());
     EXPECT_EQ(StoredPhoto(1), Stored);
-    EXPECT_EQ(Access->dsUsers.state(), ado::DataSetState::Browse);
+    EXPECT_EQ(Access->DataSourceUsers()->state(), ado::DataSetState::Browse);
 
     TfrmMovUsers& Removed = Edit(2);
     Removed.btnEliminar->click();
@@ -178,7 +183,7 @@ TEST_F(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
     EXPECT_TRUE(StoredPhoto(1, "EN").isNull());
 }
 
-TEST_F(MovUsersTest, TheRecoveryQuestionComesFromTheReminderAndIsStoredWithTheRow)
+TEST_P(MovUsersTest, TheRecoveryQuestionComesFromTheReminderAndIsStoredWithTheRow)
 {
     TfrmMovUsers& E = Edit(2);
     TModalAnswerer Answerer;
@@ -194,5 +199,32 @@ TEST_F(MovUsersTest, TheRecoveryQuestionComesFromTheReminderAndIsStoredWithTheRo
     E.cxButtonAceptar()->click();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Question = '¿Mascota?' AND Answer = ' Firulais'"), 2);
 }
+
+TEST_P(MovUsersTest, ARowTheDatabaseRefusesIsCopiedNowhere)
+{
+    Exec("CREATE TRIGGER RefuseSpanish BEFORE UPDATE ON Users WHEN NEW.Id_Language = 'ES' "
+         "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+    TfrmMovUsers& E = Edit(2);
+    E.edGroup2->setText("Norte");
+    E.cxButtonAceptar()->click();
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+    EXPECT_TRUE(Presenter.Last().Content.contains("read only")) << Presenter.Last().Content.toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Group2 = 'Norte'"), 0);
+    if (GetParam() == maDirectAccess) {
+        // The error is shown and the entries wait in the open dialog for another try.
+        EXPECT_TRUE(E.isVisible());
+        EXPECT_EQ(Access->DataSourceUsers()->state(), ado::DataSetState::Edit);
+        EXPECT_EQ(E.edGroup2->text(), "Norte");
+    } else {
+        // The reconcile handler has shown it; the change is cancelled and the dialog closes.
+        EXPECT_FALSE(E.isVisible());
+        EXPECT_FALSE(E.Cancelled());
+        EXPECT_EQ(Access->DataSourceUsers()->state(), ado::DataSetState::Browse);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MovUsersTest, ::testing::Values(maDirectAccess, maSOAPAccess),
+                         [](const auto& Info) { return std::string(ModeName(Info.param)); });
 
 }  // namespace
