@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <atomic>
 #include <thread>
 
 using namespace requsers_test;
@@ -265,9 +267,17 @@ TEST_P(FrmMainTest, ALaterStartRestoresTheMinimisedWindow)
     W.showMinimized();
     QApplication::processEvents();
     ASSERT_TRUE(W.isMinimized());
-    bool Told = false;
-    std::thread Later([&] { Told = kx::SingleInstance::Tell(QStringLiteral("ru2_Message"), 5000); });
-    for (int I = 0; I < 500 && W.isMinimized(); ++I)
+    // Generous deadlines: on a loaded machine the answer may take seconds; a quick one ends
+    // the wait at once.
+    std::atomic<bool> Told = false;
+    std::atomic<bool> Done = false;
+    std::thread Later([&] {
+        Told = kx::SingleInstance::Tell(QStringLiteral("ru2_Message"), 60000);
+        Done = true;
+    });
+    QElapsedTimer Waited;
+    Waited.start();
+    while ((!Done || W.isMinimized()) && Waited.elapsed() < 60000)
         Spin(10);
     Later.join();
     EXPECT_TRUE(Told);
