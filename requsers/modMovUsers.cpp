@@ -87,6 +87,7 @@ TfrmMovUsers::TfrmMovUsers(QWidget* Parent, TUsersAccess* Users) : TTfrmDialogoS
     // The user's data, left.
     auto* Data = new QGridLayout;
     Data->setVerticalSpacing(4);
+    Data->setHorizontalSpacing(8);  // the longest caption must not touch its edit
     int Row = 0;
     auto AddRow = [&](QLineEdit* E, QLabel* Mark) {
         auto* Caption = new QLabel(ClientArea());
