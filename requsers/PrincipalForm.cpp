@@ -178,7 +178,7 @@ void TfrmMain::FormCreate()
     cxDBImage1 = new QLabel(AdvPanel1);
     cxDBImage1->setObjectName(QStringLiteral("cxDBImage1"));
     cxDBImage1->setFixedSize(162, 227);
-    cxDBImage1->setScaledContents(true);  // stretched to the view, as the photo panel shows it
+    cxDBImage1->setAlignment(Qt::AlignCenter);
     cxDBImage1->setFocusPolicy(Qt::NoFocus);
     cxDBImage1->setContextMenuPolicy(Qt::NoContextMenu);
     Photo->addWidget(cxLabel1);
@@ -338,8 +338,9 @@ void TfrmMain::ShowPhoto()
     const ado::DataSet* Ds = DataSourceUsers();
     if (Ds && Ds->active() && !Ds->isEmpty() && Ds->fieldIndex(QStringLiteral("Photo")) >= 0) {
         const QByteArray Jpeg = Ds->value(QStringLiteral("Photo")).toByteArray();
-        if (!Jpeg.isEmpty())
-            Picture.loadFromData(Jpeg);
+        if (!Jpeg.isEmpty() && Picture.loadFromData(Jpeg))
+            // Fitted to the view with its proportions kept: a landscape photo is not squeezed.
+            Picture = Picture.scaled(cxDBImage1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     cxDBImage1->setPixmap(Picture);
 }

@@ -34,9 +34,9 @@ using namespace requsers_test;
 
 namespace {
 
-QByteArray Photo(QColor Colour)
+QByteArray Photo(QColor Colour, QSize Size = QSize(81, 113))
 {
-    QImage I(81, 113, QImage::Format_RGB32);
+    QImage I(Size, QImage::Format_RGB32);
     I.fill(Colour);
     QByteArray Out;
     QBuffer B(&Out);
@@ -134,6 +134,12 @@ TEST_P(FrmMainTest, ShowsTheCurrentLanguagesUsersSortedByNameWithPhotoAndStatus)
     EXPECT_EQ(Current(), "Nora");
     ASSERT_FALSE(W.cxDBImage1->pixmap().isNull());
     EXPECT_EQ(W.cxDBImage1->size(), QSize(162, 227));
+    // A landscape photo fills the width and keeps its proportions.
+    Exec("UPDATE Users SET Photo = :p WHERE Id_User = 2", {Photo(QColor(200, 60, 40), QSize(200, 100))});
+    W.act_Refresh->trigger();
+    Select("ñandú");
+    EXPECT_EQ(W.cxDBImage1->pixmap().size(), QSize(162, 81));
+    Select("Nora");
     if (GetParam() == maDirectAccess)
         SaveScreenshot(&W, "requsers_users_window");
 
