@@ -205,14 +205,32 @@ bool TUsersAccess::StoreUser(int Mode)
 {
     ado::DataSet& U = Direct() ? static_cast<ado::DataSet&>(dsUsers) : cdsUsers;
     const QString Language = cfgGenKX9.Idioma.IdIdioma;
+    auto EnteredValues = [&U] {
+        QVariantList Entered;
+        for (const QString& F : UserFields)
+            Entered.append(U.fieldIndex(F) >= 0 ? U.value(F) : QVariant());
+        return Entered;
+    };
     if (!Direct()) {
         if (Mode == 1)
             U.setValue(QStringLiteral("Id_User"), NextUserId());
         U.setValue(QStringLiteral("Id_Language"), Language);
         if (!cdsUsers.active())
             return false;
+        const QVariantList Entered = EnteredValues();
+        int Errors = 0;
+        try {
+            Errors = cdsUsers.applyUpdates(-1);
+        } catch (...) {
+            // The service was not reached: the row, posted into the change log, would stay
+            // there unsent and could be neither edited nor cancelled from the dialog. The log
+            // is dropped and the entered values wait in an edited row for another try.
+            cdsUsers.cancelUpdates();
+            ReenterRow(Mode, Entered);
+            throw;
+        }
         // Each refused change has been shown by the reconcile handler.
-        if (cdsUsers.applyUpdates(-1) > 0) {
+        if (Errors > 0) {
             cdsUsers.cancelUpdates();
             return false;
         }
@@ -228,8 +246,7 @@ bool TUsersAccess::StoreUser(int Mode)
         if (Mode == 1)
             U.setValue(QStringLiteral("Id_User"), NextUserId());
         U.setValue(QStringLiteral("Id_Language"), Language);
-        for (const QString& F : UserFields)
-            Entered.append(U.fieldIndex(F) >= 0 ? U.value(F) : QVariant());
+        Entered = EnteredValues();
         U.post();
         ReplicateToLanguages(Mode);
         Tx.commit();
@@ -238,19 +255,24 @@ bool TUsersAccess::StoreUser(int Mode)
         if (U.state() == ado::DataSetState::Browse && !Entered.isEmpty()) {
             // The row was posted before a copy failed: read the users as the database holds
             // them again and put the entered values back into an edited row.
-            const QVariant Id = Entered.value(0);
             LoadUsers();
-            if (Mode == 2 && dsUsers.locate(QStringLiteral("Id_User"), Id))
-                dsUsers.edit();
-            else
-                dsUsers.append();
-            for (int F = 0; F < UserFields.size(); ++F)
-                if (dsUsers.fieldIndex(UserFields[F]) >= 0)
-                    dsUsers.setValue(UserFields[F], Entered[F]);
+            ReenterRow(Mode, Entered);
         }
         throw;
     }
     return true;
+}
+
+void TUsersAccess::ReenterRow(int Mode, const QVariantList& Entered)
+{
+    ado::DataSet& U = Direct() ? static_cast<ado::DataSet&>(dsUsers) : cdsUsers;
+    if (Mode == 2 && U.locate(QStringLiteral("Id_User"), Entered.value(0)))
+        U.edit();
+    else
+        U.append();
+    for (int F = 0; F < UserFields.size(); ++F)
+        if (U.fieldIndex(UserFields[F]) >= 0)
+            U.setValue(UserFields[F], Entered[F]);
 }
 
 void TUsersAccess::ReplicateToLanguages(int Mode)

@@ -65,7 +65,8 @@ public:
     // the user is copied into the other languages. Direct mode writes the row and its copies in
     // one transaction; after a failure nothing is stored and the row is back in its edit state
     // with the entered values. SOAP mode applies the row, then each copy; a refused row is
-    // cancelled and copied nowhere. False when the row was refused.
+    // cancelled and copied nowhere; a service that does not answer leaves the row in its edit
+    // state with the entered values, as in direct mode. False when the row was refused.
     bool StoreUser(int Mode);
     void ReplicateToLanguages(int Mode);
     void CopyToLanguage(int Mode, const QString& Code, ado::DataSet& Temp);
@@ -79,6 +80,9 @@ signals:
 
 private:
     QString LanguageFilter(const QString& Code) const;
+    // After a store that failed: the entered values (UserFields' order) back in an edited row
+    // of the users dataset, the user's own row (Mode 2) or a new one.
+    void ReenterRow(int Mode, const QVariantList& Entered);
     void BindToService(ado::ClientDataSet& DataSet) const;
     QObject* Owner() const { return parent(); }
 

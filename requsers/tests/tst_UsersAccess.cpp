@@ -202,6 +202,29 @@ TEST_P(UsersAccessTest, AChangeTheDatabaseRefusesIsShownOrRaisedAndCopiedNowhere
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE UserName = 'Anita'"), 0);
 }
 
+TEST_P(UsersAccessTest, AStoreThatDoesNotReachTheServiceKeepsTheEnteredRowForAnotherTry)
+{
+    if (GetParam() != maSOAPAccess)
+        GTEST_SKIP() << "a service only";
+    AddUser(1, "Ana", "ES", true);
+    AddUser(2, "Luis", "ES");
+    Open();
+    ado::DataSet& U = Users();
+    ASSERT_TRUE(U.locate("Id_User", 2));
+    U.edit();
+    U.setValue("UserName", "Luis María");
+    Server.stop();
+    EXPECT_ANY_THROW(Access->StoreUser(2));
+    // Nothing waits unsent, and the entries are there to be sent again or cancelled.
+    EXPECT_EQ(Access->cdsUsers.changeCount(), 0);
+    ASSERT_EQ(U.state(), ado::DataSetState::Edit);
+    EXPECT_EQ(U.asInteger("Id_User"), 2);
+    EXPECT_EQ(U.asString("UserName"), "Luis María");
+    U.cancel();
+    EXPECT_EQ(U.asString("UserName"), "Luis");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE UserName = 'Luis María'"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, UsersAccessTest, ::testing::Values(maDirectAccess, maSOAPAccess),
                          [](const auto& Info) { return std::string(ModeName(Info.param)); });
 
