@@ -9,6 +9,7 @@
 #include "modDataBusinessADOActualizaSOL.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,8 +51,20 @@ int main(int argc, char** argv)
     Bare.start(Bin + QStringLiteral("/bench_tray_bare"), {});
     if (!Zud.waitForStarted(10000) || !Bare.waitForStarted(10000))
         return 2;
-    QThread::sleep(3);
-    const qint64 ZudKb = ResidentKb(Zud.processId()), BareKb = ResidentKb(Bare.processId());
+    // settled: Zudedavo has written its settings file and neither resident set has moved for a
+    // second (a fixed wait measured a start not yet done on a loaded machine)
+    qint64 ZudKb = -1, BareKb = -1;
+    int Still = 0;
+    QElapsedTimer Waited;
+    Waited.start();
+    while (Still < 5 && Waited.elapsed() < 60000) {
+        QThread::msleep(200);
+        const qint64 Z = ResidentKb(Zud.processId()), B = ResidentKb(Bare.processId());
+        const bool Ready = QFile::exists(Dir.filePath(QStringLiteral("Zudedavo.grt"))) && Waited.elapsed() >= 1000;
+        Still = Ready && Z == ZudKb && B == BareKb ? Still + 1 : 0;
+        ZudKb = Z;
+        BareKb = B;
+    }
     for (QProcess* P : {&Zud, &Bare}) {
         P->kill();
         P->waitForFinished(5000);
