@@ -115,11 +115,16 @@ TEST_F(ProgramTest, KillDuringAPollLeavesTheStoreWholeWithEveryIdRecordedBefore)
     QElapsedTimer T;
     T.start();
     bool Caught = false;
+    const pid_t Pid = pid_t(Second.processId());
     while (!Caught && T.elapsed() < 60000 && Second.state() == QProcess::Running) {
+        // frozen first, so the journal looked at is the one the kill meets (a loaded machine
+        // could otherwise let the poll commit between the look and the kill)
+        kill(Pid, SIGSTOP);
         if (QFileInfo::exists(Journal) && QFileInfo(Journal).size() > 0) {
-            kill(pid_t(Second.processId()), SIGKILL);
+            kill(Pid, SIGKILL);
             Caught = true;
         } else {
+            kill(Pid, SIGCONT);
             QThread::usleep(200);
         }
     }
