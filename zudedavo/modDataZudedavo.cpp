@@ -5,6 +5,7 @@
 #include "FilterRules.h"
 #include "modDatos.h"
 #include "modPublic.h"
+#include "modPublicDialogs.h"
 
 #include <sqlite3.h>
 
@@ -63,7 +64,8 @@ TDataZudedavo::TDataZudedavo(QObject* Owner)
     : QObject(Owner)
 {
     ClearFilterItems();
-    LoadConfig();
+    // a settings file that cannot be written is shown, and the program runs on with what was read
+    GuardedCall([this] { LoadConfig(); });
     FillFilterLookups();
 }
 

@@ -1,5 +1,6 @@
 // Zudedavo.grt (defaults, the take-over of the former registry values, fields it does not own,
 // rules it does not trust) and Zudedavo.cds (each id once, kept across runs).
+#include "RecordingPresenter.h"
 #include "ZudFixture.h"
 #include "modDataZudedavo.h"
 
@@ -56,6 +57,19 @@ TEST_F(StoreTest, FirstRunWritesTheDefaults)
         EXPECT_TRUE(r.contains(sms) && r.value(sms).isNull()) << sms;
     EXPECT_EQ(data.MemFiltroCond.size(), 6);
     EXPECT_EQ(data.MemFiltroTipo.value(1).second, "cualquiera de");
+}
+
+TEST_F(StoreTest, ASettingsFileThatCannotBeWrittenIsShownAndTheDefaultsStay)
+{
+    ParamZudedavo.GrtFile = Dir.filePath("gone/Zudedavo.grt");
+    TRecordingPresenter presenter;
+    TDataZudedavo data;
+    ASSERT_EQ(presenter.Count(), 1);
+    EXPECT_EQ(presenter.Last().Kind, 1);
+    EXPECT_TRUE(presenter.Last().Content.contains("Zudedavo.grt")) << presenter.Last().Content.toStdString();
+    EXPECT_EQ(ParamZudedavo.TimeReload, 10);
+    EXPECT_TRUE(ParamZudedavo.SendPopup);
+    EXPECT_EQ(data.MemFiltroCond.size(), 6);
 }
 
 TEST_F(StoreTest, FormerRegistryValuesAreTakenOverOnce)
