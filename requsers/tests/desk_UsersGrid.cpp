@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QProcess>
+#include <QTest>
 
 using namespace requsers_test;
 
@@ -69,6 +70,9 @@ TEST_F(UsersGridDesktopTest, AHeaderDraggedIntoTheBoxGroupsAndDraggedBackUngroup
     W.show();
     W.raise();
     W.activateWindow();
+    // On a loaded machine the window may reach the screen late; the pointer must not find
+    // an empty desktop there.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W, 30000));
     kxtest::Settle(300);
     ASSERT_EQ(Presenter.Count(), 0);
 
