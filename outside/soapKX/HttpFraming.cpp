@@ -51,7 +51,9 @@ QList<QByteArray> tokens(const QByteArray& value)
 qsizetype readChunks(const QByteArray& buffer, qsizetype pos, qsizetype maxBody, QByteArray* body)
 {
     qsizetype total = 0;
-    for (;;) {
+    for (int chunks = 0;; ++chunks) {
+        if (chunks > MaxHttpChunks)
+            return -2;
         const qsizetype eol = buffer.indexOf('\n', pos);
         if (eol < 0)
             return buffer.size() - pos > 1024 ? -2 : -1;
@@ -104,25 +106,28 @@ qsizetype readChunks(const QByteArray& buffer, qsizetype pos, qsizetype maxBody,
 
 }  // namespace
 
+qsizetype findHeaderEnd(const QByteArray& buffer, qsizetype from)
+{
+    qsizetype start = 0;
+    while (start < buffer.size() && (buffer[start] == '\r' || buffer[start] == '\n'))
+        ++start;
+    from = qMax(start, from - 3);  // a blank line may straddle what was searched before
+    for (qsizetype i = buffer.indexOf('\n', from); i >= 0; i = buffer.indexOf('\n', i + 1)) {
+        if (i + 1 < buffer.size() && buffer[i + 1] == '\n')
+            return i + 2;
+        if (i + 2 < buffer.size() && buffer[i + 1] == '\r' && buffer[i + 2] == '\n')
+            return i + 3;
+    }
+    return -1;
+}
+
 HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
 {
     // Blank lines before a request are allowed and skipped.
     qsizetype start = 0;
     while (start < buffer.size() && (buffer[start] == '\r' || buffer[start] == '\n'))
         ++start;
-    qsizetype headerEnd = -1;  // first byte after the blank line
-    for (qsizetype i = buffer.indexOf('\n', start); i >= 0; i = buffer.indexOf('\n', i + 1)) {
-        if (i + 1 < buffer.size() && buffer[i + 1] == '\n') {
-            headerEnd = i + 2;
-            break;
-        }
-        if (i + 2 < buffer.size() && buffer[i + 1] == '\r' && buffer[i + 2] == '\n') {
-            headerEnd = i + 3;
-            break;
-        }
-        if (i - start > MaxHttpHeaderBytes)
-            break;
-    }
+    const qsizetype headerEnd = findHeaderEnd(buffer);
     if (headerEnd < 0)
         return buffer.size() - start > MaxHttpHeaderBytes ? bad(431) : HttpFrame{};
     if (headerEnd - start > MaxHttpHeaderBytes)
@@ -245,6 +250,8 @@ HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
     if (end < 0) {
         frame.state = HttpFrame::State::Incomplete;
         frame.expectsContinue = expect && (chunked || length > 0) && buffer.size() == headerEnd;
+        if (!chunked)
+            frame.needed = headerEnd + length;
         return frame;
     }
 

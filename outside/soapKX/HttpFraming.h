@@ -18,6 +18,9 @@ struct HttpFrame {
 
     // Incomplete: the headers are in and the client waits for "100 Continue".
     bool expectsContinue = false;
+    // Incomplete: the buffer size at which the request is whole (a Content-Length body);
+    // 0 when not known yet.
+    qsizetype needed = 0;
 
     // Complete:
     qsizetype consumed = 0;  // bytes of the buffer that this request took
@@ -32,6 +35,13 @@ struct HttpFrame {
 inline constexpr qsizetype MaxHttpHeaderBytes = 32 * 1024;
 
 HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes);
+
+// Where the headers of the request at the start of `buffer` end (just past the blank
+// line), searching from `from` on; -1 when not in yet. Lets a reader look at new bytes only.
+qsizetype findHeaderEnd(const QByteArray& buffer, qsizetype from = 0);
+
+// A chunked body may not come in more pieces than this (each read looks at them all).
+inline constexpr int MaxHttpChunks = 65536;
 
 // The reason phrase of the statuses above.
 const char* httpReason(int status);

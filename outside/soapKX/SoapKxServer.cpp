@@ -675,6 +675,8 @@ void Server::readConnections()
             for (Connection& c : returned_) {
                 c.since = Clock::now();
                 c.continueSent = false;
+                c.searched = 0;
+                c.needed = 0;
                 connections.push_back(std::move(c));
             }
             returned_.clear();
@@ -779,6 +781,16 @@ bool Server::receive(Connection& c)
         if (size_t(n) < sizeof chunk)
             break;
     }
+    // A client that sends a byte at a time costs a look at that byte, not at all it sent.
+    if (c.searched >= 0) {
+        if (findHeaderEnd(c.buffer, c.searched) < 0 && c.buffer.size() <= MaxHttpHeaderBytes) {
+            c.searched = c.buffer.size();
+            return true;
+        }
+        c.searched = -1;
+    }
+    if (c.needed > 0 && c.buffer.size() < c.needed)
+        return true;
     const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
     switch (frame.state) {
     case HttpFrame::State::Bad:
@@ -786,6 +798,7 @@ bool Server::receive(Connection& c)
         sendStatus(c.fd, frame.status);
         return false;
     case HttpFrame::State::Incomplete:
+        c.needed = frame.needed;
         if (frame.expectsContinue && !c.continueSent) {
             static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
             sendAll(c.fd, kContinue, sizeof kContinue - 1, Clock::now() + std::chrono::seconds(2));
@@ -900,8 +913,14 @@ void Server::serveConnection(Connection c)
         sendStatus(c.fd, 503);
     while (open) {
         const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
+        if (frame.state == HttpFrame::State::Bad) {
+            log(c.peer, QString(), QString(), QStringLiteral("%1 %2").arg(frame.status).arg(QLatin1String(httpReason(frame.status))));
+            sendStatus(c.fd, frame.status);
+            open = false;
+            break;
+        }
         if (frame.state != HttpFrame::State::Complete)
-            break;  // the rest comes later (or is refused) through the reading thread
+            break;  // the rest comes later, through the reading thread
         open = serveRequest(s, c, frame, *database);
         c.buffer.remove(0, frame.consumed);
         ++c.served;

@@ -67,6 +67,10 @@ private:
         QByteArray buffer;  // received, not yet served
         std::chrono::steady_clock::time_point since;  // of the request begun, or of the wait
         bool continueSent = false;
+        // what receive() already knows of the request begun: searched for its headers' end
+        // this far (-1: found), whole once the buffer holds this much (0: not known)
+        qsizetype searched = 0;
+        qsizetype needed = 0;
         int served = 0;
     };
 

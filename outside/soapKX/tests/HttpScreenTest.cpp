@@ -53,6 +53,17 @@ TEST(HttpFraming, FindsWhereEachRequestEnds)
     // every cut of a request is incomplete, never complete or bad
     for (qsizetype cut = 0; cut < first.size(); ++cut)
         EXPECT_EQ(frameHttpRequest(first.left(cut), kMax).state, HttpFrame::State::Incomplete) << cut;
+
+    // a search that goes on from where an earlier one stopped finds the same end, also
+    // when the blank line straddles the two (and after blank lines before the request)
+    for (const QByteArray& request : {first, "\r\n\r\n" + first, QByteArray("GET / HTTP/1.0\n\n")}) {
+        const qsizetype end = findHeaderEnd(request);
+        ASSERT_GT(end, 0);
+        for (qsizetype searched = 0; searched < end; ++searched) {
+            EXPECT_LT(findHeaderEnd(request.left(searched)), 0) << searched;
+            EXPECT_EQ(findHeaderEnd(request, searched), end) << searched;
+        }
+    }
 }
 
 TEST(HttpFraming, ChunkedBodiesAndContinueComeOutPlain)
@@ -109,6 +120,7 @@ TEST(HttpFraming, RefusesWhatCouldBeReadTwoWays)
         {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFF\r\n", 413},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray("1\r\nx\r\n").repeated(MaxHttpChunks + 2), 400},
         {"POST / HTTP/1.1\r\n\r\n", 411},
         {"POST / HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 0\r\n\r\n", 415},
         {"POST / HTTP/1.1\r\nContent-Type: application/dime\r\nContent-Length: 0\r\n\r\n", 415},
