@@ -27,14 +27,6 @@ QString InstallDatabaseFolder()
     return kx::windowsFolder(QStringLiteral("C:\\KXsoftSv\\BasesMDB"));
 }
 
-// The identity text that the service answers; an installation that gives the service another
-// one sets the same text in KX_SERVICE_GUID here.
-QString ServiceIdentityText()
-{
-    const QString custom = qEnvironmentVariable(kxservice::ServiceGUIDEnvironmentVariable);
-    return custom.isEmpty() ? QString::fromLatin1(kxservice::DefaultServiceGUID) : custom;
-}
-
 QPixmap Ellipsis()
 {
     QPixmap p(16, 16);
@@ -270,7 +262,9 @@ void TfrmSolicitudesConexion::SaveSettings()
         mode = QStringLiteral("maSOAPAccess");
         path = u;
         url = u;
-        guid = ServiceIdentityText();
+        // The text the service answers; an installation that gives the service another one sets
+        // the same text in KX_SERVICE_GUID here.
+        guid = kxservice::ServiceGUIDText();
         soapUrl = u + QStringLiteral("/soapKX.exe/soap");
         wsdl = u + QStringLiteral("/soapKX.exe/wsdl/IsoapdmKX9");
         soapAddr = u + QStringLiteral("/soapKX.exe/soap/IsoapdmKX9");

@@ -80,10 +80,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
 
     soapkx::ServerOptions options;
-    options.serviceGuid = QString::fromLatin1(kxservice::DefaultServiceGUID);
-    const QString fromEnvironment = qEnvironmentVariable(kxservice::ServiceGUIDEnvironmentVariable);
-    if (!fromEnvironment.isEmpty())
-        options.serviceGuid = fromEnvironment;
+    options.serviceGuid = kxservice::ServiceGUIDText();
 
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
