@@ -143,6 +143,28 @@ TEST_F(ConexionTest, SoapChoiceKeepsTheAddressAsTypedAndChecksTheServiceIdentity
     EXPECT_EQ(server.stop(), 0);
 }
 
+TEST_F(ConexionTest, AnIdentityTextOfTheInstallationIsWrittenAndAnsweredAlike)
+{
+    ASSERT_TRUE(folder.MakeDatabase(nullptr));
+    const QString own = "0B1C2D3E-4F50-6172-8394-A5B6C7D8E9F0";
+    // The service (started with this environment) and the dialog both read it.
+    qputenv("KX_SERVICE_GUID", own.toLatin1());
+    struct TUnset {
+        ~TUnset() { qunsetenv("KX_SERVICE_GUID"); }
+    } unset;
+    soapkx_test::SoapKxTestServer server;
+    QString error;
+    ASSERT_TRUE(server.start(folder.DatabaseFile(), &error)) << error.toStdString();
+    TfrmSolicitudesConexion d;
+    Open(d);
+    d.rbSOAPAccess->click();
+    d.teRequestURL->setText(server.baseUrl());
+    QTest::mouseClick(d.cxButtonAceptar(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible()) << (recorder.Count() ? recorder.Last().Content.toStdString() : "");
+    EXPECT_TRUE(Keys(folder.Path()).contains("GENERAL/ServiceGUID=" + own));
+    EXPECT_EQ(server.stop(), 0);
+}
+
 TEST_F(ConexionTest, NoModeWarnsAndWritesEmptyKeys)
 {
     TfrmSolicitudesConexion d;
