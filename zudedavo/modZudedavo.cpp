@@ -98,9 +98,9 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     : QWidget(Parent)
 {
     frmZudedavo = this;
-    TrayAvailable_ = TrayHostOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
     // a dialog without border icons behind the tray icon; a normal window when nothing hides it
-    setWindowFlags(TrayAvailable_ ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    const bool Bandeja = TieneBandeja();
+    setWindowFlags(Bandeja ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                   : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildUi();
@@ -128,7 +128,7 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     connect(act_Idioma, &QAction::triggered, this, [this] { act_IdiomaExecute(); });
     connect(act_Cerrar, &QAction::triggered, this, [this] { act_CerrarExecute(); });
     btnMenu = NewTrayMenuButton(popZudedavo, this);
-    btnMenu->setVisible(!TrayAvailable_);
+    btnMenu->setVisible(!Bandeja);
     ButtonStrip_->insertWidget(0, btnMenu);
 
     trayicon = new QSystemTrayIcon(this);
@@ -353,7 +353,7 @@ void TfrmZudedavo::closeEvent(QCloseEvent* Event)
 {
     // the window's own close button: "Cancelar" behind a tray icon, "Cerrar" without one
     Event->ignore();
-    if (TrayAvailable_)
+    if (TieneBandeja())
         btnCancelarClick();
     else
         act_CerrarExecute();
@@ -407,7 +407,7 @@ bool TfrmZudedavo::FormCreate()
         CheckRequests(true);
         ToggleService();
     });
-    if (Go && !TrayAvailable_)
+    if (Go && !TieneBandeja())
         GuardedCall([&] { ShowWithoutTray(); });
     return Go;
 }
@@ -530,6 +530,11 @@ void TfrmZudedavo::act_ActivaAvisosExecute()
 
 bool TfrmZudedavo::ServiceRunning() const { return ServiceTag_ != 0; }
 
+bool TfrmZudedavo::TieneBandeja() const
+{
+    return TrayHostOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
 void TfrmZudedavo::ToggleService()
 {
     ServiceToggled_ = true;
@@ -587,6 +592,7 @@ void TfrmZudedavo::act_ConfiguracionExecute()
             TimerWasEnabled = tmAvisos->isActive();
         Configuring_ = true;
         tmAvisos->stop();
+        btnMenu->setVisible(!TieneBandeja());
         ShowConfiguration();
         show();
         raise();
@@ -607,8 +613,8 @@ void TfrmZudedavo::btnCancelarClick()
 void TfrmZudedavo::CloseConfiguration()
 {
     Configuring_ = false;
-    if (TrayAvailable_)
-        hide();
+    if (TieneBandeja())
+        hide();  // also when the tray host came after the start
     else
         ShowConfiguration();  // nowhere to hide: the window stays, showing what is stored
     if (TimerWasEnabled)

@@ -94,9 +94,9 @@ public:
     void EnableFilterRules(bool Active);
 
     bool ServiceRunning() const;
-    // Whether the window found a tray host to hide behind when it was made.
-    bool TieneBandeja() const { return TrayAvailable_; }
-    // Decides the tray host for the windows made from now on (tests); unset: the desktop's answer.
+    // Whether the desktop has a tray host to hide behind now (one may come after the start).
+    bool TieneBandeja() const;
+    // Decides the tray host (tests); unset: the desktop's answer.
     static std::optional<bool> TrayHostOverride;
     bool Revisando() const { return FRevisando; }
     const TSMTPAccount& Account() const { return Account_; }
@@ -178,7 +178,6 @@ private:
     bool Configuring_ = false;  // between "Configurar ..." and "Guardar" or "Cancelar"
     int ServiceTag_ = 0;  // 1 running, 0 paused
     bool ServiceToggled_ = false;
-    bool TrayAvailable_ = false;
     QHBoxLayout* ButtonStrip_ = nullptr;
 
     ado::DataSet tbSolicitud;

@@ -387,6 +387,23 @@ TEST_F(NoTrayTest, WithoutATrayTheWindowStaysOnScreenWithTheMenu)
     EXPECT_FALSE(Window->trayicon->isVisible());
 }
 
+TEST_F(NoTrayTest, ATrayHostThatComesLaterTakesTheWindowIn)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_TRUE(Window->trayicon->isVisible()) << "shown for a host that may come";
+    TfrmZudedavo::TrayHostOverride = true;
+    Window->btnCancelar->click();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    Window->act_Configuracion->trigger();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_FALSE(Window->btnMenu->isVisible()) << "the icon holds the menu now";
+    Window->close();
+    EXPECT_FALSE(Window->isVisible()) << "closing is \"Cancelar\" behind an icon";
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+}
+
 }  // namespace
 
 namespace {
