@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 
 namespace kxgrid {
 
@@ -75,6 +76,20 @@ void TGroupingHeaderView::mouseMoveEvent(QMouseEvent* Event)
         return;
     }
     QHeaderView::mouseMoveEvent(Event);
+}
+
+void TGroupingHeaderView::initStyleOptionForIndex(QStyleOptionHeader* Option, int Logical) const
+{
+    QHeaderView::initStyleOptionForIndex(Option, Logical);
+    QStyleOptionHeader Section(*Option);
+    Section.rect = orientation() == Qt::Horizontal ? QRect(0, 0, sectionSize(Logical), height())
+                                                   : QRect(0, 0, width(), sectionSize(Logical));
+    int Room = style()->subElementRect(QStyle::SE_HeaderLabel, &Section, this).width() -
+               2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &Section, this);
+    if (Option->sortIndicator != QStyleOptionHeader::None)
+        Room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, &Section, this);
+    if (Option->fontMetrics.horizontalAdvance(Option->text) > Room)
+        Option->text = Option->fontMetrics.elidedText(Option->text, Qt::ElideRight, qMax(0, Room));
 }
 
 void TGroupingHeaderView::dragEnterEvent(QDragEnterEvent* Event)

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 class QMimeData;
+class QStyleOptionHeader;
 
 namespace kxgrid {
 // The drag of one column: from the header (to group) or from the box (to move or ungroup).
@@ -29,6 +30,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dragMoveEvent(QDragMoveEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    // A caption wider than its section ends in an ellipsis instead of being cut mid-letter.
+    void initStyleOptionForIndex(QStyleOptionHeader* Option, int Logical) const override;
 
 private:
     int PressedSection_ = -1;

@@ -2,6 +2,7 @@
 // the expanded state across rebuilds, the group-by box's drop places, the dataset model.
 #include "TDataSetModel.h"
 #include "TGroupByBox.h"
+#include "TGroupingHeaderView.h"
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
 #include "modPublicGridView.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 namespace {
 
@@ -222,6 +224,30 @@ TEST_F(Grouping, ViewKeepsTheFocusedRecordThroughRegroupingAndHidesGroupedColumn
     View.SelectSourceRow(4);
     EXPECT_EQ(View.CurrentSourceRow(), 4);
     EXPECT_TRUE(View.isExpanded(View.currentIndex().parent()));
+}
+
+// The caption a section is painted with.
+struct CaptionProbe : TGroupingHeaderView {
+    QString Caption(int Logical) const
+    {
+        QStyleOptionHeader Option;
+        initStyleOption(&Option);
+        initStyleOptionForIndex(&Option, Logical);
+        return Option.text;
+    }
+};
+
+TEST_F(Grouping, ACaptionWiderThanItsSectionEndsInAnEllipsis)
+{
+    CaptionProbe Probe;
+    Probe.setModel(&Proxy);
+    Probe.resize(500, 24);
+    Probe.resizeSection(Admin, 40);
+    Probe.resizeSection(Name, 200);
+    EXPECT_EQ(Probe.Caption(Name), "Nombre");
+    const QString Narrow = Probe.Caption(Admin);
+    EXPECT_TRUE(Narrow.endsWith(QChar(0x2026))) << Narrow.toStdString();
+    EXPECT_TRUE(QStringLiteral("Administrador").startsWith(Narrow.chopped(1))) << Narrow.toStdString();
 }
 
 TEST_F(Grouping, BoxDropsGroupAtThePlaceOfTheDrop)
