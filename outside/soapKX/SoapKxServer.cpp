@@ -722,9 +722,27 @@ void Server::readConnections()
         }
         // connections first: the indexes of fds match `connections` as polled
         std::vector<size_t> done;
-        for (size_t i = 0; i + 2 < fds.size(); ++i)
-            if (fds[i + 2].revents && !receive(connections[i]))
+        qsizetype buffered = 0;
+        for (const Connection& c : connections)
+            buffered += c.buffer.size();
+        for (size_t i = 0; i + 2 < fds.size(); ++i) {
+            if (!fds[i + 2].revents)
+                continue;
+            Connection& c = connections[i];
+            const qsizetype before = c.buffer.size();
+            if (!receive(c)) {
                 done.push_back(i);
+                buffered -= before;
+            } else if (c.fd < 0) {
+                buffered -= before;  // handed on with its bytes
+            } else if ((buffered += c.buffer.size() - before) > MaxBufferedBytes) {
+                // the requests begun, all together, hold no more memory than this
+                log(c.peer, QString(), QString(), QStringLiteral("503 %1").arg(QLatin1String(httpReason(503))));
+                sendStatus(c.fd, 503);
+                buffered -= c.buffer.size();
+                done.push_back(i);
+            }
+        }
         for (size_t i = done.size(); i-- > 0;)
             closeAt(done[i]);
         // whole requests go to a serving thread

@@ -37,6 +37,7 @@ inline constexpr std::chrono::milliseconds RequestDeadline{5000};    // from its
 inline constexpr std::chrono::milliseconds KeepAliveIdle{5000};      // between requests
 inline constexpr std::chrono::milliseconds ResponseDeadline{30000};  // to take an answer
 inline constexpr qsizetype MaxRequestBody = 128 * 1024 * 1024;
+inline constexpr qsizetype MaxBufferedBytes = 2 * MaxRequestBody;  // of all requests still coming in
 
 class Server {
 public:
