@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "FileLock.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -176,8 +178,6 @@ bool hasWriteBit(const QFileInfo& info)
     return info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
 }
 
-std::optional<QString> folderBlocker(const QString& folderName);
-
 std::optional<QString> writeBlocker(const QString& fileName)
 {
     const QFileInfo file(fileName);
@@ -194,40 +194,6 @@ std::optional<QString> writeBlocker(const QString& fileName)
     }
     return folderBlocker(file.absolutePath());
 }
-
-std::optional<QString> folderBlocker(const QString& folderName)
-{
-    const QFileInfo folder(folderName);
-    if (!folder.isDir()) {
-        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" no existe"))
-            .arg(folder.filePath());
-    }
-    if (!folder.isWritable() || !hasWriteBit(folder)) {
-        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" es de solo lectura"))
-            .arg(folder.filePath());
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-FileLock::FileLock(const QString& fileName) : lock_(fileName + QStringLiteral(".lock"))
-{
-    // A lock left by a dead process is taken over; a live holder is waited for.
-    lock_.setStaleLockTime(StaleAfterMs);
-    if (lock_.tryLock(WaitMs)) {
-        return;
-    }
-    if (const auto blocker = folderBlocker(QFileInfo(fileName).absolutePath())) {
-        throw FileError(fileName, *blocker);
-    }
-    throw FileError(fileName,
-        lock_.error() == QLockFile::LockFailedError
-            ? translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "otro proceso lo está escribiendo"))
-            : translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "no se puede crear su archivo de bloqueo")));
-}
-
-namespace {
 
 void save(const QString& fileName, const Content& content)
 {
@@ -445,6 +411,20 @@ bool ProfileFile::deleteKey(const QString& section, const QString& key)
 bool ProfileFile::canWrite() const
 {
     return !writeBlocker(fileName_).has_value();
+}
+
+std::optional<QString> folderBlocker(const QString& folderName)
+{
+    const QFileInfo folder(folderName);
+    if (!folder.isDir()) {
+        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" no existe"))
+            .arg(folder.filePath());
+    }
+    if (!folder.isWritable() || !hasWriteBit(folder)) {
+        return translated(QT_TRANSLATE_NOOP("kx::ProfileFile", "la carpeta \"%1\" es de solo lectura"))
+            .arg(folder.filePath());
+    }
+    return std::nullopt;
 }
 
 bool canWriteInto(const QString& folder)

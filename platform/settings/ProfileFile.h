@@ -14,7 +14,6 @@
 #include "FileError.h"
 
 #include <QList>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -53,20 +52,8 @@ private:
     QString fileName_;
 };
 
-// The lock of a file that several processes read, change and write back: a QLockFile named
-// after the file with ".lock" beside it, held for one read-change-write. Throws FileError
-// when it cannot be had.
-class FileLock {
-public:
-    static constexpr int WaitMs = 10000;
-    static constexpr int StaleAfterMs = 30000;
-    explicit FileLock(const QString& fileName);
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    QLockFile lock_;
-};
+// Why files cannot be saved into `folder` (it is missing or read-only), or nothing when they can.
+std::optional<QString> folderBlocker(const QString& folder);
 
 // Whether files can be saved into `folder` (by the same rule as ProfileFile::canWrite).
 bool canWriteInto(const QString& folder);

@@ -1,7 +1,7 @@
 #include "modCreaBaseSolicitudes.h"
 
 #include "Ado.h"
-#include "ProfileFile.h"
+#include "FileLock.h"
 #include "modDatos.h"
 #include "modPublicModule.h"
 

@@ -1,6 +1,6 @@
 #include "modDatos.h"
 
-#include "ProfileFile.h"
+#include "FileLock.h"
 #include "modPublicModule.h"
 
 #include <QCoreApplication>
