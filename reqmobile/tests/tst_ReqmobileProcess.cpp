@@ -93,13 +93,22 @@ protected:
 
 TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
 {
-    AddCloudRows(1, 200, QByteArray(8000, '\x7f'));
+    constexpr qint64 kBatch = 200;
+    const QByteArray Foto(8000, '\x7f');
+    qint64 Total = kBatch;
+    AddCloudRows(1, Total, Foto);
+    // A kill counts only when it meets a cycle with rows still to come; a fast run that empties the
+    // cloud before its kill gets a fresh batch, so a loaded machine cannot leave the test with one kill.
     int Kills = 0;
-    for (int Round = 1; Round <= 4; ++Round) {
+    int MidCycleKills = 0;
+    for (int Round = 1; Round <= 12 && MidCycleKills < 4; ++Round) {
+        if (CloudIds().isEmpty()) {
+            AddCloudRows(Total + 1, Total + kBatch, Foto);
+            Total += kBatch;
+        }
         const int Before = LocalCount();
-        if (Before >= 200)
-            break;
-        const int Target = Before + 1 + QRandomGenerator::global()->bounded(qMax(1, (200 - Before) / 2));
+        const int Left = int(CloudIds().size());
+        const int Target = Before + 1 + QRandomGenerator::global()->bounded(qMax(1, Left / 2));
         QProcess& P = Start();
         ASSERT_TRUE(WaitFor([&] { return LocalCount() >= Target || P.state() == QProcess::NotRunning; }, 60000))
             << "round " << Round;
@@ -107,9 +116,11 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
         ::kill(pid_t(P.processId()), SIGKILL);
         ASSERT_TRUE(P.waitForFinished(10000));
         ++Kills;
-        ExpectNothingLost(1, 200, "after a kill");
+        if (!CloudIds().isEmpty())
+            ++MidCycleKills;
+        ExpectNothingLost(1, Total, "after a kill");
     }
-    EXPECT_GE(Kills, 2);
+    EXPECT_GE(MidCycleKills, 2);
 
     // a last copy runs to the end of its cycle: everything arrives
     QProcess& Last = Start();
@@ -117,7 +128,7 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
     Last.kill();
     Last.waitForFinished(10000);
     const QHash<qint64, int> Stored = StoredIds();
-    EXPECT_EQ(Stored.size(), 200);
+    EXPECT_EQ(Stored.size(), Total);
     int Again = 0;  // a kill between the two commits may bring one row a second time, never more
     for (int N : Stored)
         Again += N - 1;
