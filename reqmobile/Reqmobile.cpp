@@ -1,6 +1,7 @@
 // Reqmobile: downloads the requests that mobile users report into the account's cloud table,
 // behind a tray icon. Reads no arguments.
 #include "WidgetTaskDialogPresenter.h"
+#include "ProgramTitle.h"
 #include "modKXCloud_Config.h"
 #include "modKXCloud_Main.h"
 #include "modKXCloud_Public.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         SetupLanguage(QCoreApplication::applicationFilePath(), true, ParamMovil.IdIdiomaSetup);
         const QString Title = QCoreApplication::translate("Reqmobile", "KXcloud");
         QApplication::setApplicationName(QStringLiteral("Reqmobile"));
-        QApplication::setApplicationDisplayName(Title);
+        SetProgramTitle(Title);
         MensajeInicio.clear();
         InicializaParametros();
         TConfigNube Config;

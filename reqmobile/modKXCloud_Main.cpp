@@ -2,6 +2,7 @@
 
 #include "MainProductStart.h"
 #include "Paths.h"
+#include "ProgramTitle.h"
 #include "SqlOleDb.h"
 #include "TAdvAlertWindow.h"
 #include "TrayMenuButton.h"
@@ -291,7 +292,7 @@ bool TfrmKXCloud::FormCreate()
     QString Msg;
     FArchivoKX = kx::ReqmobileMainProductFile(ParamMovil.PathEXE);
     act_AdminSOL->setVisible(!FArchivoKX.isEmpty());
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(ProgramTitle());
 
     bool PuedeEjecutar = false;
     try {

@@ -1,4 +1,5 @@
 // Zudedavo: lives behind its tray icon; polls the request database and tells of new requests.
+#include "ProgramTitle.h"
 #include "SingleInstance.h"
 #include "WidgetTaskDialogPresenter.h"
 #include "modDataZudedavo.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     SetupLanguage(QCoreApplication::applicationFilePath(), true, Language);
     // without a language file the rows of the source language are selected
     ParamZudedavo.IdIdiomaSetup = Language.isEmpty() ? QStringLiteral("ES") : Language;
-    App.setApplicationDisplayName(ZudedavoTitle());
+    SetProgramTitle(ZudedavoTitle());
 
     InitParams();
     QString Msg;

@@ -4,6 +4,7 @@
 
 #include "DesktopTesting.h"
 #include "KX9Starts.h"
+#include "ProgramTitle.h"
 #include "Registry.h"
 #include "modKXCloud_Main.h"
 #include "modPublicIdioma.h"
@@ -49,7 +50,7 @@ TEST_F(WindowTest, StartsWithTheIntroAndItsTimers)
     EXPECT_EQ(W->pnlIntro->geometry(), W->rect());
     EXPECT_FALSE(W->lbIntroMsg->isVisible());
     EXPECT_EQ(W->size(), QSize(436, 224));
-    EXPECT_EQ(W->windowTitle(), QApplication::applicationDisplayName());
+    EXPECT_EQ(W->windowTitle(), ProgramTitle());
     struct {
         QTimer* T;
         int Interval;

@@ -1,5 +1,7 @@
 #include "TAdvTaskDialogEx.h"
 
+#include "ProgramTitle.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -69,7 +71,7 @@ TAdvTaskDialogEx::TAdvTaskDialogEx(const TTaskDialogSpec& Spec, QWidget* Parent)
 {
     setObjectName(QStringLiteral("TAdvTaskDialogEx"));
     // Without a title of its own the dialog carries the program's name, as Windows does.
-    setWindowTitle(Spec_.Title.isEmpty() ? QGuiApplication::applicationDisplayName() : Spec_.Title);
+    setWindowTitle(Spec_.Title.isEmpty() ? ProgramTitle() : Spec_.Title);
 
     auto* Main = new QVBoxLayout(this);
     auto* Top = new QHBoxLayout;

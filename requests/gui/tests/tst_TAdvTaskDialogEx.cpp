@@ -1,3 +1,4 @@
+#include "ProgramTitle.h"
 #include "RecordingPresenter.h"
 #include "TAdvTaskDialogEx.h"
 #include "WidgetTaskDialogPresenter.h"
@@ -23,7 +24,7 @@ public:
         static char Name[] = "tst_TAdvTaskDialogEx";
         static char* Argv[] = {Name, nullptr};
         App = new QApplication(Argc, Argv);
-        QApplication::setApplicationDisplayName("Zudedavo");
+        SetProgramTitle("Zudedavo");
     }
     void TearDown() override { delete App; }
     QApplication* App = nullptr;
