@@ -2,10 +2,13 @@
 // and the timers, offscreen.
 #include "DesktopTesting.h"
 #include "KX9Starts.h"
+#include "Registry.h"
 #include "WindowFixture.h"
+#include "ZudedavoStart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -44,6 +47,21 @@ TEST_F(WindowTest, MissingDatabaseEndsTheStartWithTheWarning)
     EXPECT_EQ(Presenter.Last().Kind, 0);
     EXPECT_EQ(LastMessage(), "No existe la base de datos:  " + Dir.filePath("nada/Requests.mdb"));
     EXPECT_FALSE(QFileInfo::exists(ParamZudedavo.CdsFile)) << "no poll ran";
+}
+
+// A value of another type in the registry stand-in, read by the first step of the start, is
+// shown in the error dialog and ends the program instead of aborting it.
+TEST_F(WindowTest, ARegistryErrorInTheStartIsShownAndEndsTheProgram)
+{
+    const QString File = reg::registryFile(reg::Root::CurrentUser);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File).path()));
+    WriteFile(File, "[Software\\Borland\\Locales]\n" + QCoreApplication::applicationFilePath().toUtf8() +
+                        "=dword:00000001\n");
+    EXPECT_EQ(RunZudedavo(*qApp), 1);
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+    EXPECT_TRUE(LastMessage().contains("no es un texto")) << LastMessage().toStdString();
+    EXPECT_EQ(frmZudedavo, nullptr) << "no window was made";
 }
 
 TEST_F(WindowTest, UnreachableServiceEndsTheStartWithTheConnectionError)
