@@ -950,6 +950,9 @@ void Server::serveConnection(Connection c)
         soap_free(s);
     }
     giveBack(std::move(database));
+    // A large request's room goes with it, not with a connection that stays open.
+    if (c.buffer.capacity() > 2 * c.buffer.size() + 65536)
+        c.buffer.squeeze();
     if (open)
         giveBackConnection(std::move(c));
     else

@@ -119,6 +119,32 @@ public:
             answer += socket.readAll();
         return answer + socket.readAll();
     }
+    void close() { socket.abort(); }
+    // One answer with its body (by its Content-Length); empty when none comes in `ms`.
+    QByteArray answer(int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
+            if (headerEnd >= 0) {
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("Content-Length: *([0-9]+)"), QRegularExpression::CaseInsensitiveOption)
+                        .match(QString::fromLatin1(pending.left(headerEnd)));
+                const qsizetype end = headerEnd + 4 + (m.hasMatch() ? m.captured(1).toLongLong() : 0);
+                if (pending.size() >= end) {
+                    const QByteArray one = pending.left(end);
+                    pending.remove(0, end);
+                    return one;
+                }
+            }
+            if (!connected() && socket.bytesAvailable() == 0)
+                break;
+            socket.waitForReadyRead(100);
+            pending += socket.readAll();
+        }
+        return {};
+    }
     // Whether the server closes the connection within `ms`; what it sent goes to `got`.
     bool closedWithin(int ms, QByteArray* got = nullptr)
     {
@@ -135,6 +161,7 @@ public:
 
 private:
     QTcpSocket socket;
+    QByteArray pending;  // of answer()
 };
 
 QByteArray http(int port, const QByteArray& request)
@@ -168,17 +195,18 @@ QString faultText(const QByteArray& answer)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// The largest memory the process has held, in MB.
-qint64 peakMegabytes(pid_t pid)
+// The memory the process holds now (VmRSS) or the largest it has held (VmHWM), in MB.
+qint64 memoryMegabytes(pid_t pid, const QByteArray& field)
 {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() / 1024;
     return -1;
 }
+qint64 peakMegabytes(pid_t pid) { return memoryMegabytes(pid, "VmHWM"); }
 
 class SoapKxServerTest : public ::testing::Test {
 protected:
@@ -696,6 +724,29 @@ TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
     }
     EXPECT_LT(peakMegabytes(server.pid()), 200);
     EXPECT_EQ(count("SELECT Count(*) FROM Users"), 5);
+}
+
+// The room a large request took is handed back once it is answered, also while its
+// client keeps the connection open for more.
+TEST_F(SoapKxHttpTest, ALargeRequestsMemoryComesBackOnAConnectionKeptOpen)
+{
+    QByteArray padded = kServiceGuidCall;
+    padded.replace("<ns:ServiceGUID/>", "<ns:ServiceGUID/>" + QByteArray(96 * 1024 * 1024, ' '));
+    RawClient keeping(server.port());
+    keeping.send(post(padded, "keep-alive"));
+    padded.clear();
+    ASSERT_TRUE(keeping.answer(30000).startsWith("HTTP/1.1 200")) << qPrintable(server.logText());
+    keeping.send(post(kServiceGuidCall, "keep-alive"));
+    ASSERT_TRUE(keeping.answer().startsWith("HTTP/1.1 200"));
+    const qint64 whileOpen = memoryMegabytes(server.pid(), "VmRSS");
+
+    RawClient other(server.port());
+    other.send(post(kServiceGuidCall, "keep-alive"));
+    ASSERT_TRUE(other.answer().startsWith("HTTP/1.1 200"));
+    keeping.close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const qint64 closed = memoryMegabytes(server.pid(), "VmRSS");
+    EXPECT_LT(whileOpen, closed + 32) << whileOpen << " MB while open, " << closed << " MB once closed";
 }
 
 TEST_F(SoapKxHttpTest, StopsOnSigtermWithinHalfASecondAfterIdling)
