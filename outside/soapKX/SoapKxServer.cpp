@@ -782,10 +782,14 @@ void Server::readConnections()
 bool Server::receive(Connection& c)
 {
     char chunk[65536];
+    bool got = false;
     for (int round = 0; round < 16; ++round) {
         const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
-        if (n == 0)
-            return false;
+        if (n == 0) {
+            if (!got)
+                return false;
+            break;  // what came before the end is looked at first; the next poll sees the end again
+        }
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 break;
@@ -796,6 +800,7 @@ bool Server::receive(Connection& c)
         if (c.buffer.isEmpty())
             c.since = Clock::now();  // the request's deadline runs from its first byte
         c.buffer.append(chunk, n);
+        got = true;
         if (size_t(n) < sizeof chunk)
             break;
     }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <climits>
@@ -120,6 +121,18 @@ public:
         return answer + socket.readAll();
     }
     void close() { socket.abort(); }
+    // Everything written so far on its way.
+    void flush()
+    {
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+        }
+    }
+    // Then no more (the reading side stays open).
+    void endSending()
+    {
+        flush();
+        ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    }
     // One answer with its body (by its Content-Length); empty when none comes in `ms`.
     QByteArray answer(int ms = 5000)
     {
@@ -747,6 +760,32 @@ TEST_F(SoapKxHttpTest, ALargeRequestsMemoryComesBackOnAConnectionKeptOpen)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const qint64 closed = memoryMegabytes(server.pid(), "VmRSS");
     EXPECT_LT(whileOpen, closed + 32) << whileOpen << " MB while open, " << closed << " MB once closed";
+}
+
+// A client may end its sending once its last request is out; a request that came whole
+// before the end is answered however its bytes fell into reads (here: one read exactly,
+// waiting while a large request before it is served).
+TEST_F(SoapKxHttpTest, ARequestWholeBeforeTheClientsEndIsAnswered)
+{
+    QByteArray large = kServiceGuidCall;
+    large.replace("<ns:ServiceGUID/>", "<ns:ServiceGUID/>" + QByteArray(48 * 1024 * 1024, ' '));
+    auto padded = [](qsizetype spaces) {
+        QByteArray body = kServiceGuidCall;
+        body.replace("<ns:ServiceGUID/>", "<ns:ServiceGUID/>" + QByteArray(spaces, ' '));
+        return post(body);
+    };
+    const qsizetype spaces = 65536 - padded(60000).size() + 60000;
+    const QByteArray last = padded(spaces);
+    ASSERT_EQ(last.size(), 65536);
+
+    RawClient c(server.port());
+    c.send(post(large, "keep-alive"));
+    c.flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    c.send(last);
+    c.endSending();
+    const QByteArray answers = c.read();
+    EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 2) << qPrintable(server.logText());
 }
 
 TEST_F(SoapKxHttpTest, StopsOnSigtermWithinHalfASecondAfterIdling)
