@@ -121,7 +121,7 @@ qsizetype findHeaderEnd(const QByteArray& buffer, qsizetype from)
     return -1;
 }
 
-HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
+HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, bool plainForm)
 {
     // Blank lines before a request are allowed and skipped.
     qsizetype start = 0;
@@ -235,14 +235,13 @@ HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
     qsizetype end = headerEnd;
     if (chunked) {
         end = readChunks(buffer, headerEnd, maxBodyBytes, nullptr);
-        if (end >= 0)
+        if (end >= 0 && plainForm)
             readChunks(buffer, headerEnd, maxBodyBytes, &body);
         if (end == -2)
             return bad(400);
         if (end == -3)
             return bad(413);
     } else if (buffer.size() - headerEnd >= length) {
-        body = buffer.mid(headerEnd, length);
         end = headerEnd + length;
     } else {
         end = -1;
@@ -257,9 +256,15 @@ HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
 
     frame.state = HttpFrame::State::Complete;
     frame.consumed = end;
-    frame.request = kept + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
-    frame.bodyOffset = frame.request.size();
-    frame.request += body;
+    if (!plainForm)
+        return frame;
+    // the body copied once, straight from the buffer when it came in one piece
+    const char* data = chunked ? body.constData() : buffer.constData() + headerEnd;
+    const qsizetype size = chunked ? body.size() : length;
+    const QByteArray head = kept + "Content-Length: " + QByteArray::number(size) + "\r\n\r\n";
+    frame.request.reserve(head.size() + size);
+    frame.request.append(head).append(data, size);
+    frame.bodyOffset = head.size();
     return frame;
 }
 

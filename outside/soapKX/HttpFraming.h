@@ -34,7 +34,9 @@ struct HttpFrame {
 
 inline constexpr qsizetype MaxHttpHeaderBytes = 32 * 1024;
 
-HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes);
+// plainForm false: only where a whole request ends (request and bodyOffset stay empty),
+// for a reader that hands the bytes on without a copy of them.
+HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, bool plainForm = true);
 
 // Where the headers of the request at the start of `buffer` end (just past the blank
 // line), searching from `from` on; -1 when not in yet. Lets a reader look at new bytes only.

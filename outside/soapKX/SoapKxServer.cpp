@@ -814,7 +814,7 @@ bool Server::receive(Connection& c)
     }
     if (c.needed > 0 && c.buffer.size() < c.needed)
         return true;
-    const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
+    const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody, false);
     switch (frame.state) {
     case HttpFrame::State::Bad:
         log(c.peer, QString(), QString(), QStringLiteral("%1 %2").arg(frame.status).arg(QLatin1String(httpReason(frame.status))));
@@ -1009,7 +1009,8 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
                 s->keep_alive = 0;
                 soap_send_empty_response(s, 404);
             } else {
-                const QByteArray body = frame.request.mid(frame.bodyOffset);
+                const QByteArray body = QByteArray::fromRawData(frame.request.constData() + frame.bodyOffset,
+                                                                frame.request.size() - frame.bodyOffset);
                 qsizetype from = 0, length = 0;
                 QString refused = soapPart(frame.contentType, body, &from, &length);
                 if (refused.isEmpty())

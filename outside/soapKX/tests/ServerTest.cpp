@@ -762,6 +762,21 @@ TEST_F(SoapKxHttpTest, ALargeRequestsMemoryComesBackOnAConnectionKeptOpen)
     EXPECT_LT(whileOpen, closed + 32) << whileOpen << " MB while open, " << closed << " MB once closed";
 }
 
+// A whole request is copied once on its way to the SOAP engine: the bytes as they came
+// and their plain form, no more (the reading thread and the screen take no copies).
+TEST_F(SoapKxHttpTest, ALargeRequestCostsItsBytesAndOnePlainCopy)
+{
+    const qsizetype megabytes = 96;
+    QByteArray padded = kServiceGuidCall;
+    padded.replace("<ns:ServiceGUID/>", "<ns:ServiceGUID/>" + QByteArray(megabytes * 1024 * 1024, ' ') + "</x>");
+    RawClient c(server.port());
+    c.send(post(padded));
+    padded.clear();
+    EXPECT_TRUE(c.read().startsWith("HTTP/1.1 500")) << qPrintable(server.logText());
+    // the bytes in a buffer grown by doubling, one exact copy, and the program itself
+    EXPECT_LT(peakMegabytes(server.pid()), 3 * megabytes);
+}
+
 // A client may end its sending once its last request is out; a request that came whole
 // before the end is answered however its bytes fell into reads (here: one read exactly,
 // waiting while a large request before it is served).
