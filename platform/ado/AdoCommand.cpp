@@ -5,7 +5,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
 const QString kDb = QStringLiteral("EDatabaseError");
 
 }  // namespace

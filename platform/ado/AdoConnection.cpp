@@ -6,7 +6,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
 const QString kClosed = QStringLiteral("Operation is not allowed when the object is closed.");
 
 }  // namespace

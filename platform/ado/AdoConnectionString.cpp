@@ -4,12 +4,6 @@
 
 namespace ado {
 
-namespace {
-
-const QString kOle = QStringLiteral("EOleException");
-
-}  // namespace
-
 ConnectionString ConnectionString::parse(const QString& text)
 {
     ConnectionString cs;

@@ -7,7 +7,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
 const QString kDb = QStringLiteral("EDatabaseError");
 
 bool isNumeric(const QVariant& v)

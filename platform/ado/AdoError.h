@@ -23,4 +23,7 @@ private:
     QByteArray what_;
 };
 
+// The class name of the errors that the layer itself and its providers raise.
+inline const QString kOle = QStringLiteral("EOleException");
+
 }  // namespace ado

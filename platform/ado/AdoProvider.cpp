@@ -13,7 +13,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
 const QString kJetProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
 
 struct Registry {

@@ -3,12 +3,6 @@
 #include "AdoError.h"
 
 namespace ado {
-namespace {
-
-const QString kOle = QStringLiteral("EOleException");
-
-}  // namespace
-
 Transaction::Transaction(Connection& connection) : connection_(&connection) { connection.beginTrans(); }
 
 Transaction::Transaction(Provider& provider) : provider_(&provider) { provider.begin(); }

@@ -18,7 +18,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
 const QString kOneStatement =
     QStringLiteral("Characters found after end of SQL statement: only one statement can be run at a time.");
 constexpr int kBusyTimeoutMs = 5000;

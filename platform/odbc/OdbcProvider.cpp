@@ -11,8 +11,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
-
 QAtomicInt sessionCounter;
 
 FieldType fieldTypeOf(const QMetaType& type)

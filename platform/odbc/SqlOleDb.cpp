@@ -5,8 +5,6 @@
 namespace ado {
 namespace {
 
-const QString kOle = QStringLiteral("EOleException");
-
 [[noreturn]] void refuse(const QString& key, const QString& why)
 {
     throw Error(kOle, QStringLiteral("The value of '%1' cannot be passed to the ODBC driver: %2.").arg(key, why));
