@@ -279,14 +279,11 @@ bool TDataBusinessSOAP::Connect()
 
 bool TDataBusinessSOAP::Initialize()
 {
-    if (Program_ == TSOAPProgram::Requsers)
-        ShowProgress(tr("Inicializando interfaz..."));
+    const ProgressScope Progress(Program_ == TSOAPProgram::Requsers, tr("Inicializando interfaz..."));
     const bool Result = Connect();
     if (!Result)
         ShowMessageDialog(QCoreApplication::instance(),
                           tr("Ocurrió un error al intentar conectar con el servicio web."), 1);
-    if (Program_ == TSOAPProgram::Requsers)
-        HideProgress();
     return Result;
 }
 
@@ -337,12 +334,12 @@ bool TDataBusinessSOAP::OpenClientDataSet(ado::ClientDataSet& DataSet, const QSt
 bool TDataBusinessSOAP::Select(ado::ClientDataSet& DataSet, const char* Head, const QString& Where,
                                const QString& Order, const QString& Progress)
 {
-    if (!Progress.isEmpty())
-        ShowProgress(Progress);
-    CloseClientDataSet(DataSet);
-    const bool Result = OpenClientDataSet(DataSet, QLatin1String(Head) + Where + Order);
-    if (!Progress.isEmpty())
-        HideProgress();
+    bool Result = false;
+    {
+        const ProgressScope Shown(!Progress.isEmpty(), Progress);
+        CloseClientDataSet(DataSet);
+        Result = OpenClientDataSet(DataSet, QLatin1String(Head) + Where + Order);
+    }
     SOAPDataConnection.Close();
     return Result;
 }
