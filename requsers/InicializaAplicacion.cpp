@@ -15,6 +15,7 @@
 #include "modSolicitudesConexion.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QFileInfo>
 
@@ -145,6 +146,13 @@ int RunRequsers(int argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(StartMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // The icon of the menu entry, on every window (the title bar, the task switcher).
+    Q_INIT_RESOURCE(requsers);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/requsers/requsers-48.png"));
+    icon.addFile(QStringLiteral(":/requsers/requsers-256.png"));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("Requsers"));
 
     QString listenError;
     if (!instance.Listen(&listenError)) {

@@ -30,8 +30,9 @@ void InitParams(const QString& ExeFolder)
 {
     TParamZudedavo& P = ParamZudedavo;
     P.PathEXE = ExeFolder.isEmpty() ? kx::executableFolder() : ExeFolder;
-    P.GrtFile = P.PathEXE + kx::PathDelim + ZudedavoGrtName;
-    P.CdsFile = P.PathEXE + kx::PathDelim + ZudedavoCdsName;
+    const QString OwnFiles = kx::ownFilesFolder(P.PathEXE);
+    P.GrtFile = OwnFiles + kx::PathDelim + ZudedavoGrtName;
+    P.CdsFile = OwnFiles + kx::PathDelim + ZudedavoCdsName;
     QString Folder;
     ReadPathRedApplication(Folder);
     P.PathAplicacion = Folder.isEmpty() ? P.PathEXE : Folder;

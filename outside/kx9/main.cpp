@@ -1,8 +1,11 @@
 // Stand-in for the main product KX9.exe: records how it was started, so that tests and the demo
 // see every start of the request module's starters. One JSON line per start:
 //   {"program": argv[0], "args": [...], "cwd": "...", "pid": N}
-// appended to the file named by $KX9_RECORD, else to "KX9.starts" beside the executable.
+// appended to the file named by $KX9_RECORD, else to "KX9.starts" beside the executable (or,
+// where that folder is not the user's, in the folder of kx::ownFilesFolder).
 // With $KX9_HOLD_MS it stays that long before it ends, as a running main product would.
+#include "Paths.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +31,7 @@ int main(int argc, char** argv)
 
     QString Record = qEnvironmentVariable("KX9_RECORD");
     if (Record.isEmpty())
-        Record = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section('/', 0, -2) + "/KX9.starts";
+        Record = kx::ownFilesFolder() + QStringLiteral("/KX9.starts");
     // One write on an append-only descriptor: starts that run at once never mix their lines.
     const int Fd = open(QFile::encodeName(Record).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (Fd < 0)

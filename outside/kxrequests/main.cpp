@@ -9,7 +9,7 @@ QString kxrequests::usage()
 {
     return tr("uso: kxrequests create CARPETA --admin-password CLAVE|-\n"
               "     kxrequests upgrade ARCHIVO [--last PKG-00N]\n"
-              "     kxrequests --help\n"
+              "     kxrequests --help | --version\n"
               "create: crea CARPETA/Requests.mdb (y CARPETA, cuando falta y su carpeta superior existe) con la "
               "contraseña del administrador; con \"-\" la lee de la entrada estándar.\n"
               "upgrade: aplica los paquetes de servicio hasta PKG-007 (o hasta el indicado) y dice en cuál queda "
@@ -73,6 +73,10 @@ int main(int argc, char** argv)
     const QString verb = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (verb == QLatin1String("-h") || verb == QLatin1String("--help")) {
         out << kxrequests::usage();
+        return 0;
+    }
+    if (verb == QLatin1String("--version")) {
+        out << "kxrequests " KX_VERSION "\n";
         return 0;
     }
     if (verb.isEmpty()) {

@@ -1,4 +1,4 @@
-// soapKX --database FILE [--listen HOST:PORT] [--service-guid TEXT]
+// soapKX --database FILE [--listen HOST:PORT] [--service-guid TEXT] | --help | --version
 // The module's SOAP service in front of one request database.
 #include "ServiceDatabase.h"
 #include "ServiceIdentity.h"
@@ -20,6 +20,10 @@ QByteArray usageText()
 {
     return QCoreApplication::translate("soapKX", "uso: soapKX --database ARCHIVO [--listen 127.0.0.1:PUERTO] "
                                                  "[--service-guid TEXTO]")
+               .toUtf8() +
+           '\n' +
+           QCoreApplication::translate("soapKX", "     soapKX --help | --version\n"
+                                                 "sin --listen escucha en 127.0.0.1:8080; con el PUERTO 0, en uno libre.")
                .toUtf8() +
            '\n';
 }
@@ -103,6 +107,9 @@ int main(int argc, char** argv)
             options.serviceGuid = text;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             std::fputs(usageText().constData(), stdout);
+            return 0;
+        } else if (arg == QLatin1String("--version")) {
+            std::fputs("soapKX " KX_VERSION "\n", stdout);
             return 0;
         } else {
             return usage(QCoreApplication::translate("soapKX", "opción desconocida: %1").arg(arg));

@@ -1,8 +1,11 @@
 #include "Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace kx {
 
@@ -39,6 +42,20 @@ QString executableFolder()
         return QCoreApplication::applicationDirPath();
     }
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+QString ownFilesFolder(const QString& exeFolder)
+{
+    if (::access(QFile::encodeName(exeFolder).constData(), W_OK | X_OK) == 0) {
+        return exeFolder;
+    }
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    const QString folder = QDir::cleanPath(data + QStringLiteral("/kxsoftware"));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 }  // namespace kx

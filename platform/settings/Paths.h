@@ -21,4 +21,9 @@ QString windowsFolder(const QString& windowsPath);
 // The folder of the running executable, without trailing delimiter.
 QString executableFolder();
 
+// Where a program keeps the files it writes beside itself: `exeFolder` while this user may
+// write there; an installed program's folder is not the user's, so then
+// $XDG_DATA_HOME/kxsoftware (default ~/.local/share/kxsoftware), made when missing.
+QString ownFilesFolder(const QString& exeFolder = executableFolder());
+
 }  // namespace kx

@@ -1,6 +1,7 @@
 #include "modDatos.h"
 
 #include "FileLock.h"
+#include "Paths.h"
 #include "modPublicModule.h"
 
 #include <QCoreApplication>
@@ -109,12 +110,7 @@ bool TDatos::OpenRequestsDatabase()
 
 QString TDatos::LogFileName() const
 {
-    QString folder = logFolder_;
-    if (folder.isEmpty()) {
-        folder = QCoreApplication::instance()
-            ? QCoreApplication::applicationDirPath()
-            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-    }
+    const QString folder = logFolder_.isEmpty() ? kx::ownFilesFolder() : logFolder_;
     return AddPathDelimiter(folder) + QStringLiteral("error.log");
 }
 

@@ -6,13 +6,13 @@
     <message>
         <source>uso: kxrequests create CARPETA --admin-password CLAVE|-
      kxrequests upgrade ARCHIVO [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: crea CARPETA/Requests.mdb (y CARPETA, cuando falta y su carpeta superior existe) con la contraseña del administrador; con &quot;-&quot; la lee de la entrada estándar.
 upgrade: aplica los paquetes de servicio hasta PKG-007 (o hasta el indicado) y dice en cuál queda la base de datos.
 </source>
         <translation>usage: kxrequests create FOLDER --admin-password PWD|-
        kxrequests upgrade FILE [--last PKG-00N]
-       kxrequests --help
+       kxrequests --help | --version
 create: makes FOLDER/Requests.mdb (and FOLDER, when it is missing and its parent exists) with the administrator's password; with &quot;-&quot; it is read from standard input.
 upgrade: applies the service packages up to PKG-007 (or the one given) and says which package the database is at.
 </translation>

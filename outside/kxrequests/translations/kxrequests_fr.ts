@@ -6,13 +6,13 @@
     <message>
         <source>uso: kxrequests create CARPETA --admin-password CLAVE|-
      kxrequests upgrade ARCHIVO [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: crea CARPETA/Requests.mdb (y CARPETA, cuando falta y su carpeta superior existe) con la contraseña del administrador; con &quot;-&quot; la lee de la entrada estándar.
 upgrade: aplica los paquetes de servicio hasta PKG-007 (o hasta el indicado) y dice en cuál queda la base de datos.
 </source>
         <translation>usage : kxrequests create DOSSIER --admin-password MDP|-
         kxrequests upgrade FICHIER [--last PKG-00N]
-        kxrequests --help
+        kxrequests --help | --version
 create : crée DOSSIER/Requests.mdb (et DOSSIER, s'il manque et que son dossier parent existe) avec le mot de passe de l'administrateur ; avec « - » il est lu sur l'entrée standard.
 upgrade : applique les paquets de service jusqu'à PKG-007 (ou jusqu'à celui indiqué) et indique où en est la base de données.
 </translation>

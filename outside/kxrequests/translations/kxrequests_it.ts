@@ -6,13 +6,13 @@
     <message>
         <source>uso: kxrequests create CARPETA --admin-password CLAVE|-
      kxrequests upgrade ARCHIVO [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: crea CARPETA/Requests.mdb (y CARPETA, cuando falta y su carpeta superior existe) con la contraseña del administrador; con &quot;-&quot; la lee de la entrada estándar.
 upgrade: aplica los paquetes de servicio hasta PKG-007 (o hasta el indicado) y dice en cuál queda la base de datos.
 </source>
         <translation>uso: kxrequests create CARTELLA --admin-password PASSWORD|-
      kxrequests upgrade FILE [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: crea CARTELLA/Requests.mdb (e CARTELLA, se manca e la cartella superiore esiste) con la password dell'amministratore; con &quot;-&quot; la legge dall'input standard.
 upgrade: applica i pacchetti di servizio fino a PKG-007 (o fino a quello indicato) e dice a quale si trova il database.
 </translation>

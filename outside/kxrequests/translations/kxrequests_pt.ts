@@ -6,13 +6,13 @@
     <message>
         <source>uso: kxrequests create CARPETA --admin-password CLAVE|-
      kxrequests upgrade ARCHIVO [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: crea CARPETA/Requests.mdb (y CARPETA, cuando falta y su carpeta superior existe) con la contraseña del administrador; con &quot;-&quot; la lee de la entrada estándar.
 upgrade: aplica los paquetes de servicio hasta PKG-007 (o hasta el indicado) y dice en cuál queda la base de datos.
 </source>
         <translation>uso: kxrequests create PASTA --admin-password SENHA|-
      kxrequests upgrade ARQUIVO [--last PKG-00N]
-     kxrequests --help
+     kxrequests --help | --version
 create: cria PASTA/Requests.mdb (e PASTA, quando falta e a pasta superior existe) com a senha do administrador; com &quot;-&quot; ela é lida da entrada padrão.
 upgrade: aplica os pacotes de serviço até PKG-007 (ou até o indicado) e diz em qual fica o banco de dados.
 </translation>

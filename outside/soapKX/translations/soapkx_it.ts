@@ -235,5 +235,11 @@
         <source>detenido</source>
         <translation>arrestato</translation>
     </message>
+    <message>
+        <source>     soapKX --help | --version
+sin --listen escucha en 127.0.0.1:8080; con el PUERTO 0, en uno libre.</source>
+        <translation>     soapKX --help | --version
+senza --listen ascolta su 127.0.0.1:8080; con la PORTA 0, su una libera.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,11 @@
         <source>detenido</source>
         <translation>parado</translation>
     </message>
+    <message>
+        <source>     soapKX --help | --version
+sin --listen escucha en 127.0.0.1:8080; con el PUERTO 0, en uno libre.</source>
+        <translation>     soapKX --help | --version
+sem --listen escuta em 127.0.0.1:8080; com a PORTA 0, numa livre.</translation>
+    </message>
 </context>
 </TS>

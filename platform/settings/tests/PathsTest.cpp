@@ -2,7 +2,9 @@
 #include "TestFiles.h"
 #include "modDataBusinessExternalLib.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kxtest::ScopedEnv;
@@ -35,6 +37,22 @@ TEST(Paths, ExecutableFolderHoldsTheRunningProgram)
     const QString folder = kx::executableFolder();
     EXPECT_FALSE(folder.endsWith('/'));
     EXPECT_TRUE(QFileInfo(folder + "/kxsettings_tests").isFile()) << folder.toStdString();
+}
+
+TEST(Paths, OwnFilesStayBesideAWritableProgramElseGoToTheUsersDataFolder)
+{
+    QTemporaryDir home;
+    ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
+    EXPECT_EQ(kx::ownFilesFolder(home.path()), home.path());
+
+    // a folder this user cannot write into (here: one that is not there)
+    const QString fallback = kx::ownFilesFolder(home.path() + "/missing");
+    EXPECT_EQ(fallback, home.path() + "/data/kxsoftware");
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+
+    ScopedEnv relative("XDG_DATA_HOME", "not/absolute");
+    ScopedEnv userHome("HOME", home.path());
+    EXPECT_EQ(kx::ownFilesFolder(home.path() + "/missing"), home.path() + "/.local/share/kxsoftware");
 }
 
 TEST(DefaultDirectory, KindsGiveTheirTextsAndOthersLeaveTheValue)
