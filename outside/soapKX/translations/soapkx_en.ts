@@ -238,7 +238,7 @@
     <message>
         <source>     soapKX --help | --version
 sin --listen escucha en 127.0.0.1:8080; con el PUERTO 0, en uno libre.</source>
-        <translation>     soapKX --help | --version
+        <translation>       soapKX --help | --version
 without --listen it listens on 127.0.0.1:8080; with PORT 0, on a free one.</translation>
     </message>
 </context>

@@ -238,7 +238,7 @@
     <message>
         <source>     soapKX --help | --version
 sin --listen escucha en 127.0.0.1:8080; con el PUERTO 0, en uno libre.</source>
-        <translation>     soapKX --help | --version
+        <translation>        soapKX --help | --version
 sans --listen il écoute sur 127.0.0.1:8080 ; avec le PORT 0, sur un port libre.</translation>
     </message>
 </context>
