@@ -88,8 +88,10 @@ protected:
     {
         Root = new QTemporaryDir();
         Prefix = Root->filePath(QStringLiteral("prefix"));
+        // By its component, so the manifest of the user's own install (install_manifest.txt)
+        // stays as it is.
         const Outcome Install = RunProgram(QStringLiteral(KX_CMAKE_COMMAND),
-                                       {QStringLiteral("--install"), QStringLiteral(KX_BUILD_DIR), QStringLiteral("--prefix"), Prefix});
+                                           {"--install", KX_BUILD_DIR, "--prefix", Prefix, "--component", "Unspecified"});
         InstallLog = Install.Out;
         InstallCode = Install.Code;
     }
