@@ -1,5 +1,7 @@
 #include "Jpeg2000Reader.h"
 
+#include "Jpeg2000Header.h"
+
 #include <openjpeg.h>
 
 #include <algorithm>
@@ -90,25 +92,40 @@ bool IsJpeg2000(const QByteArray& Bytes)
     return Bytes.startsWith(QByteArray(Jp2Signature, 12)) || Bytes.startsWith(QByteArray(CodestreamSignature, 4));
 }
 
-QImage ReadJpeg2000(const QByteArray& Bytes, QString* Error, qint64 MaxPixels)
+QImage ReadJpeg2000(const QByteArray& Bytes, TPictureResult* Result)
 {
     QString Message;
-    auto Fail = [&](const QString& Text) {
-        if (Error)
-            *Error = Message.isEmpty() ? Text : Message;
+    auto Fail = [&](TPictureError Kind, const QString& Text) {
+        Result->Error = Kind;
+        Result->Detail = Message.isEmpty() ? Text : Message;
         return QImage();
     };
+    auto Damaged = [&](const QString& Text) { return Fail(TPictureError::Damaged, Text); };
+
+    // Refused on what the file declares, before OpenJPEG allocates anything for it.
+    TJpeg2000Header Declared;
+    if (!ReadJpeg2000Header(Bytes, &Declared, &Message))
+        return Damaged(Message);
+    if (Declared.Channels() > MaxPictureChannels || Declared.Components.size() > MaxPictureChannels)
+        return Fail(TPictureError::Unsupported, QStringLiteral("picture of %1 components").arg(std::max<qsizetype>(Declared.Channels(), Declared.Components.size())));
+    if (Declared.Width > MaxJpegSide || Declared.Height > MaxJpegSide)
+        return Fail(TPictureError::TooLarge, QStringLiteral("picture of %1 x %2 pixels").arg(Declared.Width).arg(Declared.Height));
+    if (Declared.DecodeBytes() > MaxPictureBytes)
+        return Fail(TPictureError::TooLarge, QStringLiteral("picture of %1 x %2 pixels in %3 components and %4 tiles would need %5 MB")
+                                                 .arg(Declared.Width).arg(Declared.Height).arg(Declared.Components.size())
+                                                 .arg(Declared.Tiles).arg(Declared.DecodeBytes() >> 20));
+
     const bool Jp2 = Bytes.startsWith(QByteArray(Jp2Signature, 12));
     std::unique_ptr<opj_codec_t, CodecDeleter> Codec(opj_create_decompress(Jp2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
     if (!Codec)
-        return Fail(QStringLiteral("no decoder"));
+        return Damaged(QStringLiteral("no decoder"));
     opj_set_error_handler(Codec.get(), KeepError, &Message);
     opj_set_warning_handler(Codec.get(), Quiet, nullptr);
     opj_set_info_handler(Codec.get(), Quiet, nullptr);
     opj_dparameters_t Params;
     opj_set_default_decoder_parameters(&Params);
     if (!opj_setup_decoder(Codec.get(), &Params))
-        return Fail(QStringLiteral("decoder set-up failed"));
+        return Damaged(QStringLiteral("decoder set-up failed"));
 
     MemoryStream Source{&Bytes};
     opj_image_t* Raw = nullptr;
@@ -116,23 +133,21 @@ QImage ReadJpeg2000(const QByteArray& Bytes, QString* Error, qint64 MaxPixels)
         // The stream goes before the pixels are used.
         std::unique_ptr<opj_stream_t, StreamDeleter> Stream(opj_stream_create(64 * 1024, OPJ_TRUE));
         if (!Stream)
-            return Fail(QStringLiteral("no stream"));
+            return Damaged(QStringLiteral("no stream"));
         opj_stream_set_user_data(Stream.get(), &Source, nullptr);
         opj_stream_set_user_data_length(Stream.get(), static_cast<OPJ_UINT64>(Bytes.size()));
         opj_stream_set_read_function(Stream.get(), Read);
         opj_stream_set_skip_function(Stream.get(), Skip);
         opj_stream_set_seek_function(Stream.get(), Seek);
         if (!opj_read_header(Stream.get(), Codec.get(), &Raw))
-            return Fail(QStringLiteral("unreadable header"));
+            return Damaged(QStringLiteral("unreadable header"));
         std::unique_ptr<opj_image_t, ImageDeleter> Header(Raw);
-        const qint64 W = qint64(Raw->x1) - Raw->x0;
-        const qint64 H = qint64(Raw->y1) - Raw->y0;
-        if (W <= 0 || H <= 0 || Raw->numcomps == 0)
-            return Fail(QStringLiteral("empty picture"));
-        if (W * H > MaxPixels)
-            return Fail(QStringLiteral("picture of %1 x %2 pixels is too large").arg(W).arg(H));
+        // What was checked must be what OpenJPEG decodes.
+        if (qint64(Raw->x1) - Raw->x0 != Declared.Width || qint64(Raw->y1) - Raw->y0 != Declared.Height
+            || Raw->numcomps != OPJ_UINT32(Declared.Components.size()))
+            return Damaged(QStringLiteral("inconsistent header"));
         if (!opj_decode(Codec.get(), Stream.get(), Raw) || !opj_end_decompress(Codec.get(), Stream.get()))
-            return Fail(QStringLiteral("damaged picture data"));
+            return Damaged(QStringLiteral("damaged picture data"));
         Header.release();
     }
     std::unique_ptr<opj_image_t, ImageDeleter> Image(Raw);
@@ -141,15 +156,17 @@ QImage ReadJpeg2000(const QByteArray& Bytes, QString* Error, qint64 MaxPixels)
     for (OPJ_UINT32 C = 0; C < Image->numcomps; ++C) {
         const opj_image_comp_t& Comp = Image->comps[C];
         if (!Comp.data || Comp.w == 0 || Comp.h == 0 || Comp.dx == 0 || Comp.dy == 0 || Comp.prec == 0 || Comp.prec > 31)
-            return Fail(QStringLiteral("damaged picture data"));
+            return Damaged(QStringLiteral("damaged picture data"));
     }
+    if (Image->numcomps == 0 || Image->numcomps > OPJ_UINT32(MaxPictureChannels))
+        return Damaged(QStringLiteral("damaged picture data"));
     const OPJ_UINT32 N = Image->numcomps;
     const bool Colour = N >= 3;
     const bool Alpha = N == 2 || N >= 4;
     const bool YCC = Image->color_space == OPJ_CLRSPC_SYCC;
     QImage Out(static_cast<int>(W), static_cast<int>(H), Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (Out.isNull())
-        return Fail(QStringLiteral("out of memory"));
+        return Damaged(QStringLiteral("out of memory"));
     for (OPJ_UINT32 Y = 0; Y < H; ++Y) {
         auto* Line = reinterpret_cast<QRgb*>(Out.scanLine(static_cast<int>(Y)));
         for (OPJ_UINT32 X = 0; X < W; ++X) {

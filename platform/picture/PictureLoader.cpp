@@ -8,6 +8,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kxpicture {
 
 QImage ReadPicture(const QByteArray& Bytes, TPictureResult* Result)
@@ -15,12 +17,8 @@ QImage ReadPicture(const QByteArray& Bytes, TPictureResult* Result)
     TPictureResult Local;
     TPictureResult& R = Result ? *Result : Local;
     R = {};
-    if (IsJpeg2000(Bytes)) {
-        QImage Image = ReadJpeg2000(Bytes, &R.Detail, MaxPicturePixels);
-        if (Image.isNull())
-            R.Error = R.Detail.contains(QLatin1String("too large")) ? TPictureError::TooLarge : TPictureError::Damaged;
-        return Image;
-    }
+    if (IsJpeg2000(Bytes))
+        return ReadJpeg2000(Bytes, &R);
     QBuffer Buffer;
     Buffer.setData(Bytes);
     Buffer.open(QIODevice::ReadOnly);
@@ -28,13 +26,19 @@ QImage ReadPicture(const QByteArray& Bytes, TPictureResult* Result)
     QImageReader Reader(&Buffer);
     Reader.setDecideFormatFromContent(true);
     Reader.setAutoTransform(true);
+    Reader.setAllocationLimit(int(MaxPictureBytes >> 20));
     if (Reader.format().isEmpty()) {
         R.Error = TPictureError::NotAPicture;
         R.Detail = Reader.errorString();
         return {};
     }
+    // The reader refuses above its allocation limit too, but as a failed read.
     const QSize Size = Reader.size();
-    if (Size.isValid() && qint64(Size.width()) * Size.height() > MaxPicturePixels) {
+    const QImage::Format Format = Reader.imageFormat();
+    const int Depth = Format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(Format).bitsPerPixel();
+    if (Size.isValid()
+        && (Size.width() > MaxJpegSide || Size.height() > MaxJpegSide
+            || qint64(Size.width()) * Size.height() * std::max(Depth, 32) / 8 > MaxPictureBytes)) {
         R.Error = TPictureError::TooLarge;
         R.Detail = QStringLiteral("%1 x %2").arg(Size.width()).arg(Size.height());
         return {};
@@ -76,8 +80,8 @@ TPictureResult LoadPictureAsJpeg(const QString& FileName, QByteArray& Jpeg)
         R.Detail = File.errorString();
         return R;
     }
-    // A photo file is small; a file far larger than any picture we accept is not read whole.
-    if (File.size() > 512LL * 1024 * 1024) {
+    // A file larger than the bound holds no picture that decodes within it; it is not read whole.
+    if (File.size() > MaxPictureBytes) {
         R.Error = TPictureError::TooLarge;
         return R;
     }

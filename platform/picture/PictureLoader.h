@@ -13,7 +13,8 @@ enum class TPictureError {
     Unreadable,   // the file cannot be opened or read
     NotAPicture,  // no reader knows the content
     Damaged,      // a known type whose data does not decode
-    TooLarge,     // more pixels than a photo needs
+    TooLarge,     // more than a photo needs, or than the stored JPEG can hold
+    Unsupported,  // a picture no photo can be: more than four channels
 };
 
 struct TPictureResult {
@@ -22,9 +23,15 @@ struct TPictureResult {
     bool Ok() const { return Error == TPictureError::None; }
 };
 
-// Pictures above this many pixels are refused (a 16-bit JPEG 2000 of 20000 x 20000 would need
-// gigabytes).
-inline constexpr qint64 MaxPicturePixels = 64LL * 1024 * 1024;
+// The one bound of every picture type: what its decoding may take (Qt's image readers refuse
+// above it too; a JPEG 2000 counts every sample of every component as OpenJPEG holds it).
+// Pictures that would need more are refused before any pixel is decoded, and so are files
+// larger than it.
+inline constexpr qint64 MaxPictureBytes = 128LL * 1024 * 1024;
+// The longest side the stored JPEG can have (libjpeg's limit).
+inline constexpr int MaxJpegSide = 65500;
+// Grey, grey and alpha, colour, colour and alpha.
+inline constexpr int MaxPictureChannels = 4;
 
 // The picture in Bytes, whatever its type; a null image and the reason when it has none.
 QImage ReadPicture(const QByteArray& Bytes, TPictureResult* Result);

@@ -13,6 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class GuiEnvironment : public ::testing::Environment {
@@ -207,4 +211,172 @@ TEST_F(PictureFiles, BrokenFilesGiveTheirReasonAndStoreNothing)
     EXPECT_EQ(Jpeg, Stored);
 }
 
+// Hostile files: a few bytes that declare a picture whose decoding would take gigabytes.
+// Each is loaded in a child process, so a bound that does not hold shows as the child's peak
+// (its address space is capped, so the machine survives a broken bound).
+
+qint64 StatusKb(const char* Field)
+{
+    QFile F(QStringLiteral("/proc/self/status"));
+    if (!F.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& Line : F.readAll().split('\n'))
+        if (Line.startsWith(Field))
+            return Line.mid(qstrlen(Field)).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+struct TChildLoad {
+    int Error = -1;
+    qint64 GrowthMb = -1;  // the child's peak resident memory above what it started with
+};
+
+TChildLoad LoadInChild(const QString& File)
+{
+    int Pipe[2];
+    if (pipe(Pipe) != 0)
+        return {};
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+        close(Pipe[0]);
+        const rlim_t Cap = rlim_t(StatusKb("VmSize:")) * 1024 + (1536ULL << 20);
+        const rlimit Limit{Cap, Cap};
+        setrlimit(RLIMIT_AS, &Limit);
+        const qint64 Before = StatusKb("VmHWM:");
+        QByteArray Jpeg;
+        const qint64 Out[2] = {qint64(kxpicture::LoadPictureAsJpeg(File, Jpeg).Error), (StatusKb("VmHWM:") - Before) / 1024};
+        const bool Written = write(Pipe[1], Out, sizeof Out) == sizeof Out;
+        _exit(Written ? 0 : 1);
+    }
+    close(Pipe[1]);
+    qint64 In[2] = {-1, -1};
+    const bool Read = Pid > 0 && read(Pipe[0], In, sizeof In) == sizeof In;
+    close(Pipe[0]);
+    if (Pid > 0)
+        waitpid(Pid, nullptr, 0);
+    return Read ? TChildLoad{int(In[0]), In[1]} : TChildLoad{};
+}
+
+QByteArray Be16(quint32 V) { return QByteArray(1, char(V >> 8)) + char(V & 0xff); }
+QByteArray Be32(quint32 V) { return Be16(V >> 16) + Be16(V & 0xffff); }
+QByteArray Segment(quint32 Marker, const QByteArray& Body) { return Be16(Marker) + Be16(quint32(Body.size()) + 2) + Body; }
+
+struct TCodestream {
+    quint32 Width = 64, Height = 64, Components = 3, Tile = 0;  // 0: one tile
+    int Levels = 5;
+    int Precinct = -1;          // log2 of every precinct's side in the main header, -1: none
+    int TilePartPrecinct = -1;  // the same in the tile-part header
+};
+
+// The coding style of a codestream: 64 x 64 code-blocks, reversible wavelet.
+QByteArray CodingStyle(int Levels, int Precinct)
+{
+    QByteArray Cod;
+    Cod += char(Precinct >= 0 ? 1 : 0);
+    Cod += '\0' + Be16(1) + '\0';
+    Cod += char(Levels) + QByteArray("\x04\x04\x00\x01", 4);
+    if (Precinct >= 0)
+        Cod += QByteArray(Levels + 1, char(Precinct | Precinct << 4));
+    return Segment(0xFF52, Cod);
+}
+
+// A codestream whose one tile-part holds empty packets: OpenJPEG decodes it as a black picture
+// of whatever size its SIZ marker declares.
+QByteArray Codestream(const TCodestream& C)
+{
+    const quint32 Tile = C.Tile ? C.Tile : std::max(C.Width, C.Height);
+    QByteArray Siz = Be16(0) + Be32(C.Width) + Be32(C.Height) + Be32(0) + Be32(0) + Be32(Tile) + Be32(Tile) + Be32(0)
+                     + Be32(0) + Be16(C.Components);
+    for (quint32 I = 0; I < C.Components; ++I)
+        Siz += QByteArray("\x07\x01\x01", 3);
+    QByteArray Out = Be16(0xFF4F) + Segment(0xFF51, Siz) + CodingStyle(C.Levels, C.Precinct);
+    Out += Segment(0xFF5C, '\x40' + QByteArray(1 + 3 * C.Levels, '\x40'));
+    QByteArray TilePart = Be16(0) + Be32(0) + '\0' + '\x01';
+    Out += Segment(0xFF90, TilePart);
+    if (C.TilePartPrecinct >= 0)
+        Out += CodingStyle(C.Levels, C.TilePartPrecinct);
+    return Out + Be16(0xFF93) + QByteArray(int(C.Components) * (C.Levels + 1) * 4, '\0') + Be16(0xFFD9);
+}
+
+QByteArray Box(const char* Type, const QByteArray& Content) { return Be32(quint32(Content.size()) + 8) + Type + Content; }
+
+// A JP2 file of a grey codestream whose palette gives each pixel Channels values.
+QByteArray PaletteJp2(quint32 Side, int Channels)
+{
+    const QByteArray Ihdr = Box("ihdr", Be32(Side) + Be32(Side) + Be16(1) + QByteArray("\x07\x07\x00\x00", 4));
+    const QByteArray Colr = Box("colr", QByteArray("\x01\x00\x00", 3) + Be32(16));
+    QByteArray Map;
+    for (int I = 0; I < Channels; ++I)
+        Map += Be16(0) + '\x01' + char(I);
+    const QByteArray Pclr = Box("pclr", Be16(256) + char(Channels) + QByteArray(Channels, '\x07') + QByteArray(256 * Channels, '\0'));
+    return Box("jP  ", "\x0d\x0a\x87\x0a") + Box("ftyp", "jp2 " + Be32(0) + "jp2 ")
+           + Box("jp2h", Ihdr + Colr + Pclr + Box("cmap", Map))
+           + Box("jp2c", Codestream({.Width = Side, .Height = Side, .Components = 1}));
+}
+
+// A GIF whose screen and image declare Side x Side pixels and hold none.
+QByteArray GifHeader(quint16 Side)
+{
+    const QByteArray Le = QByteArray(1, char(Side & 0xff)) + char(Side >> 8);
+    return "GIF89a" + Le + Le + QByteArray(3, '\0') + ',' + QByteArray(4, '\0') + Le + Le + QByteArray("\x00\x02\x00;", 4);
+}
+
 }  // namespace
+
+TEST_F(PictureFiles, HostilePicturesAreRefusedBeforeTheyAreDecoded)
+{
+    using kxpicture::TPictureError;
+    QByteArray WidePng;
+    {
+        QBuffer B(&WidePng);
+        B.open(QIODevice::WriteOnly);
+        QImage Wide(70000, 2, QImage::Format_Mono);
+        Wide.fill(0);
+        ASSERT_TRUE(Wide.save(&B, "PNG"));
+    }
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        TPictureError Error;
+    } Cases[] = {
+        {"components.j2k", Codestream({.Width = 1448, .Height = 1448, .Components = 1024}), TPictureError::Unsupported},
+        {"five.j2k", Codestream({.Components = 5}), TPictureError::Unsupported},
+        {"palette.jp2", PaletteJp2(1448, 255), TPictureError::Unsupported},
+        {"huge.j2k", Codestream({.Width = 8192, .Height = 8192}), TPictureError::TooLarge},
+        {"wide.j2k", Codestream({.Width = 70000, .Height = 8}), TPictureError::TooLarge},
+        {"tiles.j2k", Codestream({.Width = 255, .Height = 255, .Components = 4, .Tile = 1}), TPictureError::TooLarge},
+        {"precincts.j2k", Codestream({.Width = 1024, .Height = 1024, .Components = 1, .Levels = 0, .Precinct = 0}),
+         TPictureError::TooLarge},
+        {"tile-part.j2k",
+         Codestream({.Width = 1024, .Height = 1024, .Components = 1, .Levels = 0, .TilePartPrecinct = 0}),
+         TPictureError::TooLarge},
+        {"huge.gif", GifHeader(30000), TPictureError::TooLarge},
+        {"wide.png", WidePng, TPictureError::TooLarge},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TChildLoad R = LoadInChild(Write(C.Name, C.Bytes));
+        EXPECT_EQ(R.Error, int(C.Error));
+        EXPECT_GE(R.GrowthMb, 0);
+        EXPECT_LT(R.GrowthMb, 32);
+    }
+}
+
+// The largest pictures that pass still load, within the bound and the picture made from them.
+TEST_F(PictureFiles, PicturesWithinTheBoundLoad)
+{
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } Cases[] = {
+        {"grey.j2k", Codestream({.Width = 5500, .Height = 5500, .Components = 1})},
+        {"colour.j2k", Codestream({.Width = 3200, .Height = 3200})},
+        {"palette.jp2", PaletteJp2(64, 3)},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TChildLoad R = LoadInChild(Write(C.Name, C.Bytes));
+        EXPECT_EQ(R.Error, int(kxpicture::TPictureError::None));
+        EXPECT_LT(R.GrowthMb, 2 * (kxpicture::MaxPictureBytes >> 20));
+    }
+}
