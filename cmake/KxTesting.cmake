@@ -12,7 +12,9 @@ endfunction()
 
 # A main() that gives every test binary a QCoreApplication-free start and a private
 # XDG environment (tests may create a QApplication themselves).
-add_library(kx_testmain STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain.cpp)
+add_library(kx_testmain STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain.cpp
+  ${CMAKE_SOURCE_DIR}/cmake/testsupport/ChildPeak.h ${CMAKE_SOURCE_DIR}/cmake/testsupport/ChildPeak.cpp)
+target_include_directories(kx_testmain PUBLIC ${CMAKE_SOURCE_DIR}/cmake/testsupport)
 target_link_libraries(kx_testmain PUBLIC GTest::gtest Qt6::Core)
 # The test main puts these into the environment (KX_BIN_DIR, KX_SOURCE_DIR) unless set.
 target_compile_definitions(kx_testmain PRIVATE

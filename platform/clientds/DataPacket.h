@@ -23,10 +23,15 @@ namespace ado {
 
 // Packets above this size are refused both ways.
 inline constexpr qsizetype MaxDataPacketSize = 64 * 1024 * 1024;
-// Rows times fields a packet may unfold to when read. A null value costs nothing in
-// the packet but a value in memory, so the byte limit alone does not bound a reader;
-// a packet of real values within the byte limit stays below this.
-inline constexpr qsizetype MaxDataPacketValues = 16 * 1024 * 1024;
+// Rows times fields a packet may unfold to when read, at most: a null value costs
+// nothing in the packet but some 40 bytes in memory, so the byte limit alone does not
+// bound a reader. A packet may also unfold to no more than half a value per byte of it
+// (and 65,536 more), which every packet of rows holding values keeps.
+inline constexpr qsizetype MaxDataPacketValues = 1024 * 1024;
+// Fields a packet may declare (a Jet table or query has at most 255). An element may
+// carry no more attributes than a row of them with its state and error ones: the XML
+// reader takes time that grows with the square of an element's attributes.
+inline constexpr int MaxDataPacketFields = 255;
 
 enum class ChangeKind { Insert, Update, Delete };
 

@@ -1,5 +1,7 @@
 #include "DataPacketReader.h"
 
+#include "DataPacketScreen.h"
+
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
@@ -9,6 +11,7 @@ namespace ado::packet {
 // words the errors.
 Parsed readWithStreamReader(const QByteArray& packet)
 {
+    screenPacket(packet);
     QXmlStreamReader xml(packet);
     Parsed result;
     auto bad = [&](const QString& what) {
@@ -62,7 +65,7 @@ Parsed readWithStreamReader(const QByteArray& packet)
     expect("ROWDATA");
     const int fieldCount = int(result.fields.size());
     if (!withinValueLimit(packet, fieldCount))
-        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos tiene más de %1 valores.").arg(MaxDataPacketValues));
+        fail(QCoreApplication::translate("ado::DataPacket", "El paquete de datos tiene más de %1 valores.").arg(valueLimit(packet)));
     while (nextElement()) {
         if (xml.name() != u"ROW")
             bad(QCoreApplication::translate("ado::DataPacket", "se esperaba <ROW>"));

@@ -256,6 +256,8 @@ public:
     // Attributes the packet does not use still have to be well-formed and unique.
     void checkAttributes() const
     {
+        if (attrs_.size() > kOtherAttributes)
+            giveUp();  // the stream reader's screen words the error
         for (qsizetype i = 0; i < attrs_.size(); ++i) {
             for (qsizetype j = 0; j < i; ++j)
                 if (attrs_[i].name == attrs_[j].name)
@@ -325,6 +327,8 @@ private:
                 giveUp();
             a.value = {p_, close - p_};
             p_ = close + 1;
+            if (attrs_.size() == MaxDataPacketFields + kRowStateAttributes)
+                giveUp();  // the stream reader's screen words the error
             attrs_.append(a);
         }
     }
@@ -377,6 +381,8 @@ std::optional<Parsed> scanPacket(const QByteArray& packet)
                 }
                 if (f.name.isEmpty() || !typed)
                     giveUp();
+                if (result.fields.size() == MaxDataPacketFields)
+                    giveUp();  // the stream reader's screen words the error
                 result.fields.append(std::move(f));
                 s.noContent();
             }

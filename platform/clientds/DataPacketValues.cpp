@@ -68,13 +68,15 @@ FieldDef textField()
     return f;
 }
 
-// Whether the rows of a packet with `fields` fields stay within MaxDataPacketValues once
-// read; checked before any row is, so a packet of empty rows never unfolds in memory.
+qsizetype valueLimit(const QByteArray& packet) { return qMin<qsizetype>(packet.size() / 2 + 65536, MaxDataPacketValues); }
+
+// Whether the rows of a packet with `fields` fields stay within valueLimit once read;
+// checked before any row is, so a packet of empty rows never unfolds in memory.
 // "<ROW" opens every row (and ROWDATA), and markup cannot hide in attribute values.
 bool withinValueLimit(const QByteArray& packet, int fields)
 {
     const qsizetype rows = packet.count("<ROW") - packet.count("<ROWDATA");
-    return rows <= MaxDataPacketValues / qMax(fields, 1);
+    return rows <= valueLimit(packet) / qMax(fields, 1);
 }
 
 QString columnLabel(const FieldDef& field) { return QStringLiteral("\"%1\"").arg(field.name); }

@@ -20,8 +20,14 @@ bool typeFromName(QStringView name, FieldType* type);
 // XML 1.0 cannot carry most control characters nor lone surrogates.
 bool xmlSafe(QStringView text);
 FieldDef textField();
-// Whether the rows of a packet with `fields` fields stay within MaxDataPacketValues once read.
+// The values the rows of this packet may unfold to.
+qsizetype valueLimit(const QByteArray& packet);
+// Whether the rows of a packet with `fields` fields stay within valueLimit once read.
 bool withinValueLimit(const QByteArray& packet, int fields);
+// Attributes a row may carry besides one per field: RowState, ErrorIndex, ErrorMessage(64).
+constexpr int kRowStateAttributes = 4;
+// Attributes any other element of a packet may carry.
+constexpr int kOtherAttributes = 16;
 QString columnLabel(const FieldDef& field);
 // The text of one value; `base64Text` tells that a text went out as x<i>.
 QString encodeValue(const FieldDef& field, const QVariant& value, bool* base64Text);

@@ -1,9 +1,13 @@
 #include "DataPacket.h"
 #include "DataPacketScanner.h"
 
+#include "ChildPeak.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTimeZone>
+
 
 using namespace ado;
 
@@ -23,6 +27,19 @@ QVector<FieldDef> allTypes()
     return {field("Id", FieldType::Integer), field("Ratio", FieldType::Float),
             field("Name", FieldType::Text, 50), field("Admin", FieldType::Boolean),
             field("When", FieldType::DateTime), field("Photo", FieldType::Blob)};
+}
+
+// Gives the message of the layer's error that reading the packet raises.
+QString refusal(const QByteArray& packet)
+{
+    try {
+        decodeResultSet(packet);
+    } catch (const Error& e) {
+        EXPECT_EQ(e.className(), "EDBClient");
+        return e.message();
+    }
+    ADD_FAILURE() << "accepted";
+    return {};
 }
 
 }  // namespace
@@ -195,7 +212,7 @@ TEST(DataPacket, BrokenPacketsGiveAClearError)
         QByteArray packet;
     } cases[] = {
         {"empty", QByteArray()},
-        {"more values than the limit", emptyRows(1024, MaxDataPacketValues / 1024 + 1)},
+        {"more values than the limit", emptyRows(255, MaxDataPacketValues / 255 + 1)},
         {"not xml", "hello"},
         {"truncated", good.left(good.size() / 2)},
         {"truncated before the end tag", good.left(good.lastIndexOf("</DATAPACKET>"))},
@@ -233,13 +250,7 @@ TEST(DataPacket, BrokenPacketsGiveAClearError)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            decodeResultSet(c.packet);
-            ADD_FAILURE() << "accepted";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.className(), "EDBClient");
-            EXPECT_FALSE(e.message().isEmpty());
-        }
+        EXPECT_FALSE(refusal(c.packet).isEmpty());
     }
 }
 
@@ -256,4 +267,104 @@ TEST(DataPacket, BrokenDeltasGiveAClearError)
     }
     // an error packet needs the index of the change
     EXPECT_THROW(decodeUpdateErrors(head + "<ROW RowState=\"inserted\" f0=\"1\"/>" + tail), Error);
+}
+
+namespace {
+
+struct ChildDecode {
+    QString error;  // the layer's message, empty when the packet was read
+    qint64 growthMb = -1;
+};
+
+ChildDecode decodeInChild(const QByteArray& packet)
+{
+    const TChildRun r = RunInChild([&] {
+        try {
+            decodeResultSet(packet);
+            return QByteArray();
+        } catch (const Error& e) {
+            return (e.className() + ": " + e.message()).toUtf8();
+        }
+    });
+    return r.Finished ? ChildDecode{QString::fromUtf8(r.Output), r.GrowthMb} : ChildDecode{"no report", -1};
+}
+
+QByteArray packetOf(int fields, const QByteArray& fieldExtra, const QByteArray& rows, const QByteArray& before = {})
+{
+    QByteArray p = "<DATAPACKET Version=\"1\"><METADATA><FIELDS>" + before;
+    for (int i = 0; i < fields; ++i)
+        p += "<FIELD attrname=\"c" + QByteArray::number(i) + "\" fieldtype=\"text\"" + fieldExtra + "/>";
+    return p + "</FIELDS></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
+}
+
+QByteArray attributes(const char* prefix, int count)
+{
+    QByteArray a;
+    for (int i = 0; i < count; ++i)
+        a += " " + QByteArray(prefix) + QByteArray::number(i) + "=\"1\"";
+    return a;
+}
+
+}  // namespace
+
+// Empty rows cost six bytes each in the packet but a value per field in memory: a packet may
+// unfold to half a value per byte at most, and never beyond MaxDataPacketValues.
+TEST(DataPacket, PacketsOfEmptyRowsAreRefusedBeforeTheyUnfold)
+{
+    const struct {
+        const char* name;
+        int fields;
+        qsizetype rows;
+    } cases[] = {
+        {"many fields, few rows", 255, 16 * 1024},
+        {"some fields, a million rows", 16, 1024 * 1024},
+        {"one field, millions of rows", 1, 8 * 1024 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray packet = packetOf(c.fields, {}, QByteArray("<ROW/>").repeated(c.rows));
+        const ChildDecode r = decodeInChild(packet);
+        EXPECT_TRUE(r.error.startsWith("EDBClient: El paquete de datos tiene más de ")) << qPrintable(r.error);
+        EXPECT_GE(r.growthMb, 0);
+        // the stream reader that words the error holds the packet as UTF-16
+        EXPECT_LT(r.growthMb, 3 * (packet.size() >> 20) + 32);
+    }
+    // rows of values within both limits are read
+    const QByteArray values = packetOf(16, {}, ("<ROW" + attributes("f", 16) + "/>").repeated(MaxDataPacketValues / 16));
+    const ChildDecode read = decodeInChild(values);
+    EXPECT_TRUE(read.error.isEmpty()) << qPrintable(read.error);
+    EXPECT_LT(read.growthMb, 256);
+}
+
+// The XML reader compares an element's attributes with each other: an element may carry no
+// more than a row of the packet's fields may, whichever reader reads it.
+TEST(DataPacket, ElementsWithMoreAttributesThanFieldsAreRefused)
+{
+    const QByteArray comment = "<!-- the stream reader's road -->";
+    const QByteArray wideRow = "<ROW" + attributes("f", 8) + attributes("y", 20000) + "/>";
+    const struct {
+        const char* name;
+        QByteArray packet;
+        const char* message;
+    } cases[] = {
+        {"a field", packetOf(1, attributes("a", 20000), {}), "más de 16 atributos"},
+        {"a field, read by the stream reader", packetOf(1, attributes("a", 20000), {}, comment), "más de 16 atributos"},
+        {"the root", "<DATAPACKET" + attributes("a", 20000) + "><METADATA><FIELDS/></METADATA><ROWDATA/></DATAPACKET>",
+         "más de 16 atributos"},
+        {"a row", packetOf(8, {}, wideRow), "más de 12 atributos"},
+        {"a row, read by the stream reader", packetOf(8, {}, wideRow, comment), "más de 12 atributos"},
+        {"a row of namespaced attributes", packetOf(8, {}, "<ROW" + attributes("xmlns:n", 20000) + "/>"), "más de 12 atributos"},
+        {"more fields than a table has", packetOf(256, {}, {}), "más de 255 campos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = refusal(c.packet);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << qPrintable(message);
+    }
+    // the widest packet there may be is read on both roads
+    const QByteArray widest = packetOf(255, attributes("a", 11), "<ROW" + attributes("f", 255) + " RowState=\"inserted\"/>");
+    for (const QByteArray& packet : {widest, QByteArray(widest).replace("<FIELDS>", "<FIELDS>" + comment)}) {
+        EXPECT_EQ(decodeDelta(packet).changes.size(), 1);
+        EXPECT_EQ(decodeResultSet(QByteArray(packet).replace(" RowState=\"inserted\"", "")).rows.size(), 1);
+    }
 }

@@ -3,6 +3,8 @@
 // it becomes. Broken files give their reason and leave the stored photo alone.
 #include "PictureLoader.h"
 
+#include "ChildPeak.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -13,9 +15,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -215,46 +214,18 @@ TEST_F(PictureFiles, BrokenFilesGiveTheirReasonAndStoreNothing)
 // Each is loaded in a child process, so a bound that does not hold shows as the child's peak
 // (its address space is capped, so the machine survives a broken bound).
 
-qint64 StatusKb(const char* Field)
-{
-    QFile F(QStringLiteral("/proc/self/status"));
-    if (!F.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& Line : F.readAll().split('\n'))
-        if (Line.startsWith(Field))
-            return Line.mid(qstrlen(Field)).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 struct TChildLoad {
     int Error = -1;
-    qint64 GrowthMb = -1;  // the child's peak resident memory above what it started with
+    qint64 GrowthMb = -1;
 };
 
 TChildLoad LoadInChild(const QString& File)
 {
-    int Pipe[2];
-    if (pipe(Pipe) != 0)
-        return {};
-    const pid_t Pid = fork();
-    if (Pid == 0) {
-        close(Pipe[0]);
-        const rlim_t Cap = rlim_t(StatusKb("VmSize:")) * 1024 + (1536ULL << 20);
-        const rlimit Limit{Cap, Cap};
-        setrlimit(RLIMIT_AS, &Limit);
-        const qint64 Before = StatusKb("VmHWM:");
+    const TChildRun R = RunInChild([&] {
         QByteArray Jpeg;
-        const qint64 Out[2] = {qint64(kxpicture::LoadPictureAsJpeg(File, Jpeg).Error), (StatusKb("VmHWM:") - Before) / 1024};
-        const bool Written = write(Pipe[1], Out, sizeof Out) == sizeof Out;
-        _exit(Written ? 0 : 1);
-    }
-    close(Pipe[1]);
-    qint64 In[2] = {-1, -1};
-    const bool Read = Pid > 0 && read(Pipe[0], In, sizeof In) == sizeof In;
-    close(Pipe[0]);
-    if (Pid > 0)
-        waitpid(Pid, nullptr, 0);
-    return Read ? TChildLoad{int(In[0]), In[1]} : TChildLoad{};
+        return QByteArray::number(int(kxpicture::LoadPictureAsJpeg(File, Jpeg).Error));
+    });
+    return R.Finished ? TChildLoad{R.Output.toInt(), R.GrowthMb} : TChildLoad{};
 }
 
 QByteArray Be16(quint32 V) { return QByteArray(1, char(V >> 8)) + char(V & 0xff); }

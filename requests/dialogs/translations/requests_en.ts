@@ -319,6 +319,14 @@
         <source>El paquete de datos tiene más de %1 valores.</source>
         <translation>The data packet holds more than %1 values.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 campos.</source>
+        <translation>The data packet declares more than %1 fields.</translation>
+    </message>
+    <message>
+        <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
+        <translation>An element of the data packet has more than %1 attributes.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

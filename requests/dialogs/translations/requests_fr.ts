@@ -319,6 +319,14 @@
         <source>El paquete de datos tiene más de %1 valores.</source>
         <translation>Le paquet de données contient plus de %1 valeurs.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 campos.</source>
+        <translation>Le paquet de données déclare plus de %1 champs.</translation>
+    </message>
+    <message>
+        <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
+        <translation>Un élément du paquet de données a plus de %1 attributs.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

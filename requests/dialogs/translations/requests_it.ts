@@ -319,6 +319,14 @@
         <source>El paquete de datos tiene más de %1 valores.</source>
         <translation>Il pacchetto di dati contiene più di %1 valori.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 campos.</source>
+        <translation>Il pacchetto di dati dichiara più di %1 campi.</translation>
+    </message>
+    <message>
+        <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
+        <translation>Un elemento del pacchetto di dati ha più di %1 attributi.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>

@@ -319,6 +319,14 @@
         <source>El paquete de datos tiene más de %1 valores.</source>
         <translation>O pacote de dados tem mais de %1 valores.</translation>
     </message>
+    <message>
+        <source>El paquete de datos tiene más de %1 campos.</source>
+        <translation>O pacote de dados declara mais de %1 campos.</translation>
+    </message>
+    <message>
+        <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
+        <translation>Um elemento do pacote de dados tem mais de %1 atributos.</translation>
+    </message>
 </context>
 <context>
     <name>kx::FileError</name>
