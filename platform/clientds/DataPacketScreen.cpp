@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ado::packet {
@@ -14,7 +15,7 @@ bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 class Screen {
 public:
-    explicit Screen(const QByteArray& packet) : p_(packet.constData()), end_(p_ + packet.size()) {}
+    explicit Screen(const QByteArray& packet) : begin_(packet.constData()), p_(begin_), end_(p_ + packet.size()) {}
 
     void run()
     {
@@ -27,7 +28,7 @@ public:
             else if (starts("<?"))
                 p_ = past(p_, "?>");
             else if (starts("<!"))
-                return;  // a declaration: the reader refuses it before any element that follows
+                declaration();
             else if (starts("</"))
                 p_ = past(p_, ">");
             else if (!startTag())
@@ -62,6 +63,16 @@ private:
     {
         const char* at = find(from, s);
         return at ? at + std::strlen(s) : nullptr;
+    }
+
+    // The reader refuses a document type declaration too, but only once it has read it, in
+    // time that grows with the square of the attributes it declares.
+    [[noreturn]] void declaration() const
+    {
+        const qsizetype line = std::count(begin_, p_, '\n') + 1;
+        fail(QCoreApplication::translate("ado::DataPacket", "Paquete de datos no válido (línea %1): %2")
+                 .arg(line)
+                 .arg(QCoreApplication::translate("ado::DataPacket", "declaraciones no admitidas")));
     }
 
     void blanks()
@@ -110,6 +121,7 @@ private:
         }
     }
 
+    const char* begin_;
     const char* p_;
     const char* end_;
     int fields_ = 0;

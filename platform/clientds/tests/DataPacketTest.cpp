@@ -355,6 +355,11 @@ TEST(DataPacket, ElementsWithMoreAttributesThanFieldsAreRefused)
         {"a row, read by the stream reader", packetOf(8, {}, wideRow, comment), "más de 12 atributos"},
         {"a row of namespaced attributes", packetOf(8, {}, "<ROW" + attributes("xmlns:n", 20000) + "/>"), "más de 12 atributos"},
         {"more fields than a table has", packetOf(256, {}, {}), "más de 255 campos"},
+        // the stream reader refuses declarations too, but only once it has read them all
+        {"attributes of a document type",
+         "<!DOCTYPE DATAPACKET [<!ATTLIST DATAPACKET" + QByteArray(" a CDATA \"x\"").repeated(20000) + ">]>" +
+             packetOf(1, {}, {}),
+         "declaraciones no admitidas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
