@@ -704,7 +704,7 @@ TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
     ASSERT_TRUE(client->records("dspKXUsers", "SELECT * FROM Users  WHERE Id_User = 1 ", &users, &error));
 
     QVector<ado::FieldDef> unknown;
-    for (int i = 0; i < 4096; ++i) {
+    for (int i = 0; i < ado::MaxDataPacketFields; ++i) {
         ado::FieldDef f;
         f.name = QStringLiteral("c%1").arg(i);
         f.type = ado::FieldType::Text;
@@ -716,7 +716,7 @@ TEST_F(SoapKxServerTest, DeltasThatWouldUnfoldBeyondTheirSizeAreRefusedFirst)
         int rows;
         const char* fault;
     } cases[] = {
-        {"4,096 unknown fields x 4,096 rows", unknown, 4096, "Columna desconocida"},
+        {"255 unknown fields x 16,384 rows", unknown, 16384, "Columna desconocida"},
         {"the table's fields x 20,000 rows", users.fields, 20000, "tamaño"},
     };
     for (const auto& c : cases) {
