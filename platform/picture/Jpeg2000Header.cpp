@@ -134,7 +134,9 @@ bool ReadCodestream(const Bytes& B, qint64 At, TJpeg2000Header* H, QString* Erro
     H->Height = Y1 - Y0;
     H->TileWidth = Tw;
     H->TileHeight = Th;
-    H->Tiles = ((X1 - Tx0 + Tw - 1) / Tw) * ((Y1 - Ty0 + Th - 1) / Th);
+    const qint64 Across = (X1 - Tx0 + Tw - 1) / Tw;
+    const qint64 Down = (Y1 - Ty0 + Th - 1) / Th;
+    H->Tiles = Across > std::numeric_limits<qint64>::max() / Down ? std::numeric_limits<qint64>::max() : Across * Down;
     H->Components.resize(Count);
     for (int C = 0; C < Count; ++C) {
         H->Components[C].Dx = int(B.U8(Siz + 39 + 3 * C));
