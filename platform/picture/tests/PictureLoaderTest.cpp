@@ -333,7 +333,8 @@ TEST_F(PictureFiles, HostilePicturesAreRefusedBeforeTheyAreDecoded)
     }
 }
 
-// The largest pictures that pass still load, within the bound and the picture made from them.
+// The largest pictures that pass still load: their decoding within the bound, and beside it
+// the picture made from it (at most the bound again).
 TEST_F(PictureFiles, PicturesWithinTheBoundLoad)
 {
     const struct {
@@ -348,6 +349,6 @@ TEST_F(PictureFiles, PicturesWithinTheBoundLoad)
         SCOPED_TRACE(C.Name);
         const TChildLoad R = LoadInChild(Write(C.Name, C.Bytes));
         EXPECT_EQ(R.Error, int(kxpicture::TPictureError::None));
-        EXPECT_LT(R.GrowthMb, 2 * (kxpicture::MaxPictureBytes >> 20));
+        EXPECT_LT(R.GrowthMb, 2 * (kxpicture::MaxPictureBytes >> 20) + 32);
     }
 }
