@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -181,6 +182,40 @@ TEST_P(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
     Removed.cxButtonAceptar()->click();
     EXPECT_TRUE(StoredPhoto(1).isNull());
     EXPECT_TRUE(StoredPhoto(1, "EN").isNull());
+}
+
+// JPEG 2000 files that no photo can be, made by OpenJPEG's own tool from raw samples: the
+// editor names the reason and keeps the photo it shows.
+TEST_P(MovUsersTest, PicturesThatNoPhotoCanBeAreRefusedWithTheirReason)
+{
+    const struct {
+        const char* Name;
+        int Width, Height, Components;
+        const char* Reason;
+    } Cases[] = {
+        {"ancha.j2k", 70000, 8, 1, "demasiado grande"},  // wider than a JPEG can be
+        {"cinco.j2k", 16, 16, 5, "no contiene una imagen"},
+    };
+    TfrmMovUsers& E = Edit(2);
+    QString Next;
+    E.ChoosePictureFile = [&](QWidget*) { return Next; };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Raw = PictureFile("muestras.raw", QByteArray(C.Width * C.Height * C.Components, '\x40'));
+        Next = Path() + "/" + QString::fromLatin1(C.Name);
+        QProcess Tool;
+        Tool.start("opj_compress", {"-i", Raw, "-o", Next, "-n", "2", "-F",
+                                    QStringLiteral("%1,%2,%3,8,u").arg(C.Width).arg(C.Height).arg(C.Components)});
+        ASSERT_TRUE(Tool.waitForFinished(30000) && Tool.exitCode() == 0) << "opj_compress (libopenjp2-tools)";
+        const int Before = Presenter.Count();
+        E.btnAgregar->click();
+        ASSERT_EQ(Presenter.Count(), Before + 1);
+        EXPECT_TRUE(Presenter.Last().Content.contains(C.Name)) << Presenter.Last().Content.toStdString();
+        EXPECT_TRUE(Presenter.Last().Content.contains(C.Reason)) << Presenter.Last().Content.toStdString();
+        EXPECT_TRUE(E.ImageEnDBView1->Picture().isNull());
+    }
+    E.cxButtonAceptar()->click();
+    EXPECT_TRUE(StoredPhoto(1).isNull());
 }
 
 TEST_P(MovUsersTest, TheRecoveryQuestionComesFromTheReminderAndIsStoredWithTheRow)
