@@ -44,6 +44,13 @@ TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     FormCreate();
+    // The reaction to later starts only once the window is whole: a start held during the
+    // login reaches it at once, and it must not show a window still being built. The message
+    // is taken from the event loop, as a window message would be.
+    if (kx::SingleInstance* Instance = RequsersInstance())
+        Instance->SetMessageHandler([this] {
+            QMetaObject::invokeMethod(this, [this] { GuardedCall([this] { AppMessage(); }); }, Qt::QueuedConnection);
+        });
 }
 
 TfrmMain::~TfrmMain()
@@ -144,10 +151,7 @@ void TfrmMain::CreateGrid(QWidget* Parent)
 
 void TfrmMain::FormCreate()
 {
-    // 1. The reaction to later starts of the program.
-    if (kx::SingleInstance* Instance = RequsersInstance())
-        Instance->SetMessageHandler([this] { GuardedCall([this] { AppMessage(); }); });
-    // 2.
+    // The reaction to later starts is installed by the constructor once the window is whole.
     setWindowTitle(RequsersTitle());
 
     CreateActions();

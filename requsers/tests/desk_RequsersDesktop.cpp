@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -92,6 +93,71 @@ TEST_F(RequsersDesktopTest, FirstStartOpensTheConnectionDialogAndASecondStartEnd
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// The geometry xdotool gives for an X window: its size.
+QSize WindowSize(const QString& Window)
+{
+    QProcess geometry;
+    geometry.start("timeout", {"10", "xdotool", "getwindowgeometry", "--shell", Window});
+    geometry.waitForFinished(15000);
+    QSize size;
+    for (const QByteArray& line : geometry.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+bool XdoTool(const QStringList& Args)
+{
+    QProcess x;
+    x.start("timeout", QStringList{"15", "xdotool"} + Args);
+    return x.waitForFinished(20000) && x.exitCode() == 0;
+}
+
+TEST_F(RequsersDesktopTest, ASecondStartDuringTheLoginEndsAndTheFirstThenOpensItsMainWindow)
+{
+    ASSERT_TRUE(folder.MakeDatabase(nullptr));
+    folder.UseDirectAccess();
+    folder.AddUser(1, "Ana", "secreto", true);
+    Start({});
+    const QString login = WaitForWindow("Administrador de Usuarios de Solicitudes").split('\n').first();
+    ASSERT_FALSE(login.isEmpty()) << program.readAllStandardError().toStdString();
+    kxtest::Settle(300);
+
+    QProcess second;
+    second.start(qEnvironmentVariable("KX_BIN_DIR") + "/Requsers", {});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_EQ(program.state(), QProcess::Running);
+
+    // The only administrator is chosen; the password, then Enter (Aceptar).
+    ASSERT_TRUE(XdoTool({"windowfocus", "--sync", login}));
+    ASSERT_TRUE(XdoTool({"key", "Tab"}));
+    ASSERT_TRUE(XdoTool({"type", "secreto"}));
+    ASSERT_TRUE(XdoTool({"key", "Return"}));
+
+    // The main window, whole: the held message of the second start brought it up.
+    QString main;
+    QElapsedTimer waited;
+    waited.start();
+    while (main.isEmpty() && waited.elapsed() < 20000 && program.state() == QProcess::Running) {
+        for (const QString& w : WaitForWindow("Administrador de Usuarios de Solicitudes", 2).split('\n'))
+            if (!w.isEmpty() && w != login && WindowSize(w).width() >= 728)
+                main = w;
+        kxtest::Settle(100);
+    }
+    ASSERT_FALSE(main.isEmpty()) << "exit status " << program.exitStatus() << " "
+                                 << program.readAllStandardError().toStdString();
+    kxtest::Settle(500);
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    const QImage screen = kxtest::GrabScreen();
+    EXPECT_GT(Colours(screen), 10);
+    EXPECT_FALSE(kxtest::SaveScreenshot(screen, "Requsers_Desktop_MainAfterLogin").isEmpty());
 }
 
 TEST_F(RequsersDesktopTest, StartByTheMainProductShowsTheMainWindow)
