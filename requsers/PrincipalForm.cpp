@@ -255,6 +255,9 @@ void TfrmMain::Retranslate()
     ado::DataSet* Shown = GridData->DataSet();
     GridData->SetColumns(Columns);
     GridData->SetDataSet(Shown);
+    // The Yes/No column is narrow: at least as wide as its caption, in every language.
+    GridViewUsuarios->setColumnWidth(colAdministrator,
+                                     qMax(74, GridViewUsuarios->header()->sectionSizeHint(colAdministrator)));
     GroupByBox->SetEmptyText(tr("Arrastre el encabezado de una columna aquí para agrupar por esa columna"));
 }
 

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <atomic>
@@ -120,7 +121,13 @@ TEST_P(FrmMainTest, ShowsTheCurrentLanguagesUsersSortedByNameWithPhotoAndStatus)
     const int Widths[] = {190, 74, 150, 150, 150};
     for (int C = 0; C < 5; ++C) {
         EXPECT_EQ(W.GridGroups->headerData(C, Qt::Horizontal).toString(), Headers[C]);
-        EXPECT_EQ(H->sectionSize(C), Widths[C]);
+        // At least the given width, and room for the whole caption (none is elided).
+        if (C == TfrmMain::colAdministrator)
+            EXPECT_GE(H->sectionSize(C), Widths[C]);
+        else
+            EXPECT_EQ(H->sectionSize(C), Widths[C]);
+        EXPECT_GE(H->sectionSize(C), H->fontMetrics().horizontalAdvance(Headers[C]) + 2 * H->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, H))
+            << Headers[C].toStdString();
     }
     EXPECT_EQ(W.GridGroups->index(3, TfrmMain::colAdministrator).data().toString(), "Sí");
     EXPECT_EQ(W.GridGroups->index(0, TfrmMain::colAdministrator).data().toString(), "No");
