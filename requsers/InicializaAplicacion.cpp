@@ -59,14 +59,17 @@ void SetRequsersInstance(kx::SingleInstance* Instance)
     TheInstance = Instance;
 }
 
-QString AccessWord()
+std::optional<QString> AccessWord()
 {
     QString value;
     try {
         ReadRegistryValue(RegistryKeyKX9 + QStringLiteral("Configuration"), QStringLiteral("AccessWord"), false,
                           value);
-    } catch (const std::exception&) {
-        value.clear();
+    } catch (const std::exception& error) {
+        // A word stored in a form we cannot read must not fall back to the built-in one.
+        std::fprintf(stderr, "Requsers: the registry value AccessWord cannot be read (%s); the login is asked for.\n",
+                     error.what());
+        return std::nullopt;
     }
     return value.isEmpty() ? DefaultAccessWord : value;
 }
@@ -111,7 +114,8 @@ bool StartUp(const QString& ExeName)
 bool IdentifyUser(const QStringList& Arguments)
 {
     bool started = false;
-    if (Arguments.isEmpty() || Arguments.first() != AccessWord()) {
+    const std::optional<QString> word = Arguments.isEmpty() ? std::nullopt : AccessWord();
+    if (!word || Arguments.first() != *word) {
         started = Login(RequsersTitle());
     } else {
         bool isNumber = false;

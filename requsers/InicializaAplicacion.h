@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kx {
 class SingleInstance;
 }
@@ -21,9 +23,10 @@ void SetRequsersInstance(kx::SingleInstance* Instance);
 
 // The text by which the main product starts Requsers for its signed-in user without the login:
 // the registry value AccessWord under \Software\KXSoftware\KX9\Configuration (local machine
-// first, then current user), else DefaultAccessWord. Compared exactly, case included.
+// first, then current user), else DefaultAccessWord. Compared exactly, case included. None
+// when a value is stored that cannot be read as text: then no word opens the door.
 inline const QString DefaultAccessWord = QStringLiteral("hQZbWeNuvIlaqKoTrepuyGAmexi");
-QString AccessWord();
+std::optional<QString> AccessWord();
 
 // The application title, in the current language.
 QString RequsersTitle();

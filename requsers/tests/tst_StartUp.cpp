@@ -4,6 +4,8 @@
 #include "RequsersTesting.h"
 #include "SingleInstance.h"
 #include "Paths.h"
+#include "ProfileFile.h"
+#include "Registry.h"
 #include "modLoginUser.h"
 #include "modPublicIdioma.h"
 #include "modPublicModule.h"
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -120,6 +124,35 @@ TEST_F(StartUpTest, AccessWordIsASettingComparedExactly)
         EXPECT_EQ(answer.Answered(), 1);  // the login was shown
     }
     DeleteRegistryValue(Configuration, "AccessWord");
+    EXPECT_EQ(AccessWord(), DefaultAccessWord);
+}
+
+TEST_F(StartUpTest, AnAccessWordStoredAsAnotherTypeOpensNoDoor)
+{
+    // A DWORD under either root: the built-in word is not taken in its place, the login is shown.
+    for (const reg::Root root : {reg::Root::LocalMachine, reg::Root::CurrentUser}) {
+        const QString file = reg::registryFile(root);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        kx::ProfileFile(file).writeString(Configuration.mid(1), "AccessWord", "dword:00000001");
+        EXPECT_FALSE(AccessWord().has_value());
+        ResetSettings(folder.Path());
+        folder.UseDirectAccess();
+        TModalAnswerer answer;
+        answer.Then([](QWidget* m) {
+            EXPECT_NE(qobject_cast<TfrmLoginUser*>(m), nullptr);
+            static_cast<QDialog*>(m)->reject();
+        });
+        EXPECT_FALSE(IdentifyUser({DefaultAccessWord, "1", "Intruso"}));
+        EXPECT_EQ(answer.Answered(), 1);  // the login was shown
+        EXPECT_EQ(cfgGenKX9.Usuario.Id_User, 0);
+        EXPECT_FALSE(cfgGenKX9.Usuario.Administrator);
+        // An empty first argument matches no word either.
+        TModalAnswerer empty;
+        empty.Then([](QWidget* m) { static_cast<QDialog*>(m)->reject(); });
+        EXPECT_FALSE(IdentifyUser({"", "1"}));
+        EXPECT_EQ(empty.Answered(), 1);
+        ASSERT_TRUE(kx::ProfileFile(file).deleteKey(Configuration.mid(1), "AccessWord"));
+    }
     EXPECT_EQ(AccessWord(), DefaultAccessWord);
 }
 
