@@ -301,6 +301,17 @@ void TfrmMain::AppMessage()
 
 ado::DataSet* TfrmMain::DataSourceUsers() const { return fUsers ? fUsers->DataSourceUsers() : nullptr; }
 
+ado::DataSet* TfrmMain::CurrentUser() const
+{
+    ado::DataSet* Ds = DataSourceUsers();
+    const int Row = GridViewUsuarios->CurrentSourceRow();
+    if (!Ds || !Ds->active() || Ds->isEmpty() || Row < 0 || Row >= Ds->recordCount())
+        return nullptr;
+    // The cursor follows the focus; a reload or a regrouping may have moved one without the other.
+    MoveToRecord(*Ds, Row);
+    return Ds->recNo() == Row ? Ds : nullptr;
+}
+
 int TfrmMain::NextUserId() { return fUsers->NextUserId(); }
 
 bool TfrmMain::UsersOfLanguage(const QString& Code, ado::DataSet*& DataSource)
@@ -320,6 +331,7 @@ void TfrmMain::LoadUsers()
         return;
     fUsers->LoadUsers();
     GridViewUsuarios->setCurrentIndex(GridGroups->index(0, 0));
+    ShowPhoto();
     ShowRecordCount();
 }
 
@@ -342,8 +354,8 @@ void TfrmMain::CurrentRowChanged(int SourceRow)
 void TfrmMain::ShowPhoto()
 {
     QPixmap Picture;
-    const ado::DataSet* Ds = DataSourceUsers();
-    if (Ds && Ds->active() && !Ds->isEmpty() && Ds->fieldIndex(QStringLiteral("Photo")) >= 0) {
+    const ado::DataSet* Ds = CurrentUser();
+    if (Ds && Ds->fieldIndex(QStringLiteral("Photo")) >= 0) {
         const QByteArray Jpeg = Ds->value(QStringLiteral("Photo")).toByteArray();
         if (!Jpeg.isEmpty() && Picture.loadFromData(Jpeg))
             // Fitted to the view with its proportions kept: a landscape photo is not squeezed.
@@ -375,7 +387,10 @@ void TfrmMain::ShowUserEditor(int Mode)
     ado::DataSet* Ds = DataSourceUsers();
     if (!Ds || !Ds->active())
         return;
-    QVariant Remembered = Ds->isEmpty() ? QVariant() : Ds->value(QStringLiteral("Id_User"));
+    const ado::DataSet* Current = CurrentUser();
+    if (Mode == 2 && !Current)
+        return;
+    QVariant Remembered = Current ? Current->value(QStringLiteral("Id_User")) : QVariant();
     {
         auto Editor = std::make_unique<TfrmMovUsers>(this, fUsers);
         if (fUsers->Direct())
@@ -410,15 +425,14 @@ void TfrmMain::act_AgregarExecute() { ShowUserEditor(1); }
 
 void TfrmMain::act_ModificarExecute()
 {
-    const ado::DataSet* Ds = DataSourceUsers();
-    if (Ds && Ds->active() && !Ds->isEmpty())
+    if (CurrentUser())
         ShowUserEditor(2);
 }
 
 void TfrmMain::act_EliminarExecute()
 {
-    ado::DataSet* Ds = DataSourceUsers();
-    if (!Ds || !Ds->active() || Ds->isEmpty())
+    ado::DataSet* Ds = CurrentUser();
+    if (!Ds)
         return;
     const int IdUser = int(Ds->asInteger(QStringLiteral("Id_User")));
     const QString Name = Ds->value(QStringLiteral("UserName")).toString();
@@ -459,8 +473,8 @@ void TfrmMain::act_IdiomaExecute()
 
 void TfrmMain::act_HistEmailExecute()
 {
-    const ado::DataSet* Ds = DataSourceUsers();
-    const bool Row = Ds && Ds->active() && !Ds->isEmpty();
+    const ado::DataSet* Ds = CurrentUser();
+    const bool Row = Ds != nullptr;
     TfrmHistEmail Dialog(this);
     Dialog.fDataSolicitudes = fUsers ? fUsers->fDataSolicitudes : nullptr;
     Dialog.fDataSOAP = fUsers ? fUsers->fDataSOAP : nullptr;

@@ -59,6 +59,9 @@ public:
     TUsersAccess* Users() const { return fUsers; }
     // The dataset the grid shows; none until the users are loaded.
     ado::DataSet* DataSourceUsers() const;
+    // The user of the focused row: the dataset, moved to that row; none on a group row, on an
+    // empty grid or before the users are loaded.
+    ado::DataSet* CurrentUser() const;
 
     QAction* act_Agregar = nullptr;
     QAction* act_Modificar = nullptr;

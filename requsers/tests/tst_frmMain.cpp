@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QToolButton>
 
 #include <atomic>
@@ -233,6 +234,52 @@ TEST_P(FrmMainTest, GroupsByAColumnAndClearsThemShowingTheColumnAgain)
     EXPECT_TRUE(W.GridGroups->GroupColumns().isEmpty());
     EXPECT_FALSE(W.GridViewUsuarios->isColumnHidden(TfrmMain::colDepartment));
     EXPECT_EQ(Names(), DatabaseOrder());
+}
+
+TEST_P(FrmMainTest, TheActionsHitTheFocusedRowAndAGroupRowHasNoUser)
+{
+    TfrmMain& W = Window();
+    W.GroupByBox->DropColumn(TfrmMain::colDepartment, 0);
+    W.act_Grupos_ExpandeExecute();
+    Select("Nora");
+    // Refrescar: the focus goes to the first row, the group "Almacén"; no user is current there.
+    W.act_Refresh->trigger();
+    const QModelIndex First = W.GridGroups->index(0, 0);
+    ASSERT_TRUE(W.GridGroups->IsGroupRow(First));
+    EXPECT_EQ(W.GridViewUsuarios->currentIndex(), First);
+    EXPECT_EQ(W.CurrentUser(), nullptr);
+    EXPECT_TRUE(W.cxDBImage1->pixmap().isNull());  // Nora's photo went with her row
+    {
+        TModalAnswerer Answerer(300);
+        W.act_Eliminar->trigger();
+        W.act_Modificar->trigger();
+        EXPECT_EQ(Answerer.Answered() + Answerer.Unanswered(), 0);  // no editor opened
+    }
+    EXPECT_EQ(Presenter.Count(), 0);  // no confirmation, for no one
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Id_Language = 'ES'"), 4);
+
+    // The keys move the focus, and the current user with it: down onto "alba", up onto the group.
+    W.GridViewUsuarios->setFocus();
+    QTest::keyClick(W.GridViewUsuarios, Qt::Key_Down);
+    ASSERT_NE(W.CurrentUser(), nullptr);
+    EXPECT_EQ(Current(), "alba");
+    Presenter.AnswerResult(idNo);
+    W.act_Eliminar->trigger();
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Content, "Será eliminado el usuario alba de la base de datos.");
+    QTest::keyClick(W.GridViewUsuarios, Qt::Key_Up);
+    EXPECT_EQ(W.CurrentUser(), nullptr);
+    W.act_Eliminar->trigger();
+    EXPECT_EQ(Presenter.Count(), 1);
+
+    // Ungrouped, a reload focuses the first user by name, and she is the one named.
+    W.mnuDesAgrupar->click();
+    Select("Óscar");
+    W.act_Refresh->trigger();
+    EXPECT_EQ(W.GridViewUsuarios->currentIndex().data().toString(), "alba");
+    W.act_Eliminar->trigger();
+    ASSERT_EQ(Presenter.Count(), 2);
+    EXPECT_EQ(Presenter.Last().Content, "Será eliminado el usuario alba de la base de datos.");
 }
 
 TEST_P(FrmMainTest, TheAddedUserIsSelectedAfterTheEditorAndACancelKeepsTheSelection)
