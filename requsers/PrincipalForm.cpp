@@ -329,7 +329,14 @@ void TfrmMain::LoadUsers()
 {
     if (!fUsers)
         return;
-    fUsers->LoadUsers();
+    try {
+        fUsers->LoadUsers();
+    } catch (...) {
+        // The status bar must not count rows the grid no longer shows.
+        ShowPhoto();
+        ShowRecordCount();
+        throw;
+    }
     GridViewUsuarios->setCurrentIndex(GridGroups->index(0, 0));
     ShowPhoto();
     ShowRecordCount();
@@ -338,7 +345,11 @@ void TfrmMain::LoadUsers()
 void TfrmMain::ShowRecordCount()
 {
     const ado::DataSet* Ds = DataSourceUsers();
-    if (!Ds || Ds->state() != ado::DataSetState::Browse)
+    if (!Ds || !Ds->active()) {
+        StatusPanels[0]->clear();  // nothing is loaded
+        return;
+    }
+    if (Ds->state() != ado::DataSetState::Browse)
         return;
     StatusPanels[0]->setText(QStringLiteral(" ") + tr("Total") + QStringLiteral(" ") + QString::number(Ds->recordCount()) +
                              QStringLiteral(" ") + tr("Registros"));
@@ -390,6 +401,10 @@ void TfrmMain::ShowUserEditor(int Mode)
     const ado::DataSet* Current = CurrentUser();
     if (Mode == 2 && !Current)
         return;
+    // A new user needs the next id: when the service or the database cannot give it now, the
+    // editor does not open only to fail at Aceptar (the error goes to the error dialog).
+    if (Mode == 1)
+        NextUserId();
     QVariant Remembered = Current ? Current->value(QStringLiteral("Id_User")) : QVariant();
     {
         auto Editor = std::make_unique<TfrmMovUsers>(this, fUsers);
@@ -421,7 +436,14 @@ bool TfrmMain::OtherAdministratorExists() { return fUsers->OtherAdministratorExi
 
 bool TfrmMain::RemoveUser(int IdUser) { return fUsers->RemoveUser(IdUser); }
 
-void TfrmMain::act_AgregarExecute() { ShowUserEditor(1); }
+void TfrmMain::act_AgregarExecute()
+{
+    // After a failed load there is no row to add to: load again (a failure is shown).
+    const ado::DataSet* Ds = DataSourceUsers();
+    if (!Ds || !Ds->active())
+        LoadUsers();
+    ShowUserEditor(1);
+}
 
 void TfrmMain::act_ModificarExecute()
 {

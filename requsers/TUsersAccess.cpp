@@ -76,6 +76,11 @@ void TUsersAccess::Close()
     emit UsersReloaded();
 }
 
+ado::Error TUsersAccess::ServiceReadError(const QString& Message)
+{
+    return ado::Error(QStringLiteral("ESOAPHTTPException"), Message);
+}
+
 QString TUsersAccess::LanguageFilter(const QString& Code) const
 {
     // The code comes from the settings: a quote in it stays inside the literal.
@@ -103,9 +108,13 @@ void TUsersAccess::LoadUsers()
         DataSourceUsers_ = &dsUsers;
     } else {
         BindToService(cdsUsers);
-        if (fDataSOAP)
-            fDataSOAP->SelectUsers(cdsUsers, Filter, QString());
+        const bool Ran = fDataSOAP && fDataSOAP->SelectUsers(cdsUsers, Filter, QString());
         DataSourceUsers_ = &cdsUsers;
+        if (!Ran) {
+            // The select says only that it failed: the grid empties, and the user is told.
+            emit UsersReloaded();
+            throw ServiceReadError(tr("No se pudieron leer los usuarios desde el servicio web."));
+        }
     }
     emit UsersReloaded();
 }
@@ -133,8 +142,7 @@ int TUsersAccess::NextUserId()
         fDataSOAP->CloseClientDataSet(cdsMax);
     // Taking 1 when the read failed would give the new user the id of another one.
     if (!Ran)
-        throw ado::Error(QStringLiteral("ESOAPHTTPException"),
-                         tr("No se pudo leer el número del nuevo usuario desde el servicio web."));
+        throw ServiceReadError(tr("No se pudo leer el número del nuevo usuario desde el servicio web."));
     return Id;
 }
 

@@ -46,7 +46,8 @@ public:
     // What the grid shows: the users dataset of the mode once loaded, else none.
     ado::DataSet* DataSourceUsers() const { return DataSourceUsers_; }
 
-    // The users of the current language, again from the database.
+    // The users of the current language, again from the database; a failed read empties the
+    // grid and is raised.
     void LoadUsers();
     // The id for a new user: the largest of every language + 1 (1 for none).
     int NextUserId();
@@ -79,6 +80,8 @@ signals:
     void UsersReloaded();
 
 private:
+    // A select of the service that failed, for the application's error dialog.
+    static ado::Error ServiceReadError(const QString& Message);
     QString LanguageFilter(const QString& Code) const;
     // After a store that failed: the entered values (UserFields' order) back in an edited row
     // of the users dataset, the user's own row (Mode 2) or a new one.

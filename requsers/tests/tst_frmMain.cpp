@@ -372,6 +372,70 @@ TEST_P(FrmMainTest, AnUnreachableDatabaseIsShownAndTheWindowOpensEmpty)
     EXPECT_EQ(Presenter.Count(), GetParam() == maSOAPAccess ? 2 : 1);
 }
 
+TEST_P(FrmMainTest, AFailedReloadOrNextIdIsShownAndTheStatusBarCountsWhatIsLoaded)
+{
+    TfrmMain& W = Window();
+    ASSERT_EQ(W.StatusPanels[0]->text(), " Total 4 Registros");
+    // The next id can no longer be read: the editor does not open.
+    // Direct: the table out of the way (the views left as they are).
+    const auto Rename = [this](const char* From, const char* To) {
+        auto Cn = Db();
+        Cn->execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+        Cn->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(From), QLatin1String(To)));
+    };
+    const auto Unreadable = [&] {
+        if (GetParam() == maSOAPAccess)
+            Server.stop();
+        else
+            Rename("Users", "UsersAside");
+    };
+    Unreadable();
+    {
+        TModalAnswerer Answerer(300);
+        W.act_Agregar->trigger();
+        EXPECT_EQ(Answerer.Answered() + Answerer.Unanswered(), 0);
+    }
+    ASSERT_EQ(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+    EXPECT_FALSE(Presenter.Last().Content.isEmpty());
+    EXPECT_EQ(W.GridGroups->rowCount(), 4);  // nothing was reloaded
+
+    // Refrescar: the error is shown, the grid is empty and the status bar says so.
+    W.act_Refresh->trigger();
+    ASSERT_EQ(Presenter.Count(), 2);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+    if (GetParam() == maSOAPAccess) {
+        EXPECT_EQ(Presenter.Last().Content, "No se pudieron leer los usuarios desde el servicio web.");
+    }
+    EXPECT_EQ(W.GridGroups->rowCount(), 0);
+    EXPECT_TRUE(W.StatusPanels[0]->text().isEmpty());
+    EXPECT_EQ(W.CurrentUser(), nullptr);
+
+    // Agregar on the empty grid tries the load again and says why it cannot add.
+    {
+        TModalAnswerer Answerer(300);
+        W.act_Agregar->trigger();
+        EXPECT_EQ(Answerer.Answered() + Answerer.Unanswered(), 0);
+    }
+    ASSERT_EQ(Presenter.Count(), 3);
+    EXPECT_EQ(Presenter.Last().Kind, 1);
+
+    // Back again: Refrescar loads and counts.
+    if (GetParam() == maSOAPAccess) {
+        QString Msg;
+        ASSERT_TRUE(Server.start(DbFile, &Msg, {}, Path() + QStringLiteral("/soapKX2.log"))) << Msg.toStdString();
+        ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Path(), Server.baseUrl()));
+        delete frmMain;  // the window's access object keeps the address it was opened with
+        frmMain = nullptr;
+        Window();
+    } else {
+        Rename("UsersAside", "Users");
+        frmMain->act_Refresh->trigger();
+    }
+    EXPECT_EQ(frmMain->StatusPanels[0]->text(), " Total 4 Registros");
+    EXPECT_EQ(frmMain->GridGroups->rowCount(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FrmMainTest, ::testing::Values(maDirectAccess, maSOAPAccess),
                          [](const auto& Info) { return std::string(ModeName(Info.param)); });
 

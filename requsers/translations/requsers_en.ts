@@ -40,6 +40,10 @@
         <source>No se pudo leer el número del nuevo usuario desde el servicio web.</source>
         <translation>The number of the new user could not be read from the web service.</translation>
     </message>
+    <message>
+        <source>No se pudieron leer los usuarios desde el servicio web.</source>
+        <translation>The users could not be read from the web service.</translation>
+    </message>
 </context>
 <context>
     <name>TfraBotAceptCancelSimple</name>

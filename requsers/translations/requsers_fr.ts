@@ -40,6 +40,10 @@
         <source>No se pudo leer el número del nuevo usuario desde el servicio web.</source>
         <translation>Le numéro du nouvel utilisateur n&apos;a pas pu être lu depuis le service web.</translation>
     </message>
+    <message>
+        <source>No se pudieron leer los usuarios desde el servicio web.</source>
+        <translation>Les utilisateurs n'ont pas pu être lus depuis le service web.</translation>
+    </message>
 </context>
 <context>
     <name>TfraBotAceptCancelSimple</name>

@@ -40,6 +40,10 @@
         <source>No se pudo leer el número del nuevo usuario desde el servicio web.</source>
         <translation>Impossibile leggere il numero del nuovo utente dal servizio web.</translation>
     </message>
+    <message>
+        <source>No se pudieron leer los usuarios desde el servicio web.</source>
+        <translation>Non è stato possibile leggere gli utenti dal servizio web.</translation>
+    </message>
 </context>
 <context>
     <name>TfraBotAceptCancelSimple</name>

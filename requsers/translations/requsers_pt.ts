@@ -40,6 +40,10 @@
         <source>No se pudo leer el número del nuevo usuario desde el servicio web.</source>
         <translation>Não foi possível ler o número do novo usuário do serviço web.</translation>
     </message>
+    <message>
+        <source>No se pudieron leer los usuarios desde el servicio web.</source>
+        <translation>Não foi possível ler os usuários do serviço web.</translation>
+    </message>
 </context>
 <context>
     <name>TfraBotAceptCancelSimple</name>
