@@ -2,6 +2,7 @@
 
 #include "PictureLoader.h"
 #include "TUsersAccess.h"
+#include "modFieldBounds.h"
 #include "modPublicDialogs.h"
 #include "modmovRecordarPwd.h"
 
@@ -79,8 +80,7 @@ TfrmMovUsers::TfrmMovUsers(QWidget* Parent, TUsersAccess* Users) : TTfrmDialogoS
     auto Edit = [this](const char* Name, const QString& Field, QWidget* Parent) {
         auto* E = new QLineEdit(Parent);
         E->setObjectName(QString::fromLatin1(Name));
-        if (const int Size = TUsersAccess::FieldSize(Field))
-            E->setMaxLength(Size);
+        BoundByField(E, TUsersAccess::FieldSize(Field));
         return E;
     };
 

@@ -1,6 +1,8 @@
 #include "modmovRecordarPwd.h"
 
+#include "TUsersAccess.h"
 #include "modDataBusinessSOAP.h"
+#include "modFieldBounds.h"
 #include "modDatos.h"
 #include "modPublicDialogs.h"
 #include "modPublicModule.h"
@@ -52,8 +54,12 @@ TfrmMovRecordarPwd::TfrmMovRecordarPwd(QWidget* Parent) : TTfrmDialogoSimple(Par
     for (QLineEdit* edit : {edPassword, edConfirmaPwd}) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
-        edit->setMaxLength(10);
     }
+    // Each edit holds what its field of Users holds (question, answer, password).
+    BoundByField(edPregunta, TUsersAccess::FieldSize(QStringLiteral("Question")));
+    BoundByField(edRespuesta, TUsersAccess::FieldSize(QStringLiteral("Answer")));
+    BoundByField(edPassword, TUsersAccess::FieldSize(QStringLiteral("Password")));
+    BoundByField(edConfirmaPwd, TUsersAccess::FieldSize(QStringLiteral("Password")));
     const struct {
         QLabel* label;
         QLineEdit* edit;

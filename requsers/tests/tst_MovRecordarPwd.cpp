@@ -153,6 +153,26 @@ TEST_F(RecordarPwdTest, PasswordStepChecksThenStoresInEveryLanguage)
     EXPECT_EQ(Passwords(), (QStringList{"nueva", "nueva"}));
 }
 
+TEST_F(RecordarPwdTest, ANewPasswordLongerThanTheFieldIsCutWithAWordAndStoredAsShown)
+{
+    TfrmMovRecordarPwd d;
+    OpenVerify(d);
+    d.edRespuesta->setText("azul Ñandú");
+    Aceptar(d);
+    ASSERT_TRUE(d.PasswordStep());
+    for (QLineEdit* edit : {d.edPassword, d.edConfirmaPwd}) {
+        QTest::keyClicks(edit, "contrasena12");
+        QApplication::processEvents();
+        EXPECT_EQ(edit->text(), "contrasena");
+    }
+    ASSERT_EQ(recorder.Count(), 2);
+    EXPECT_EQ(recorder.Last().Content, "Este campo admite a lo más 10 caracteres.");
+    EXPECT_EQ(recorder.Last().Kind, 0);
+    Aceptar(d);
+    EXPECT_TRUE(d.PasswordChanged());
+    EXPECT_EQ(Passwords(), (QStringList{"contrasena", "contrasena"}));
+}
+
 TEST_F(RecordarPwdTest, CancelAfterRightAnswerChangesNothing)
 {
     TfrmMovRecordarPwd d;

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace requsers_test;
 
@@ -256,6 +257,54 @@ TEST_P(MovUsersTest, ARowTheDatabaseRefusesIsCopiedNowhere)
         EXPECT_FALSE(E.isVisible());
         EXPECT_FALSE(E.Cancelled());
         EXPECT_EQ(Access->DataSourceUsers()->state(), ado::DataSetState::Browse);
+    }
+}
+
+TEST_P(MovUsersTest, TextsLongerThanTheirFieldsAreRefusedWithAWordAndTheRestIsStored)
+{
+    const QString Question = QString(150, QChar(u'¿'));
+    const QString Answer = QStringLiteral("respuesta ").repeated(12);
+    TfrmMovUsers& E = Edit(2);
+    TModalAnswerer Answerer;
+    Answerer.Then([&](QWidget* W) {
+        auto* Reminder = qobject_cast<TfrmMovRecordarPwd*>(W);
+        ASSERT_NE(Reminder, nullptr);
+        Reminder->edPregunta->clear();
+        QTest::keyClicks(Reminder->edPregunta, Question);
+        QApplication::processEvents();
+        Reminder->edRespuesta->clear();
+        Reminder->edRespuesta->setFocus();
+        Reminder->edRespuesta->insert(Answer);  // as a paste gives it
+        QApplication::processEvents();
+        Reminder->cxButtonAceptar()->click();
+    });
+    E.btnRecordar->click();
+    ASSERT_EQ(Answerer.Answered(), 1);
+    // One warning for each edit that refused input, however many keys it refused.
+    ASSERT_EQ(Presenter.Count(), 2);
+    for (const TTaskDialogSpec& D : Presenter.Dialogs()) {
+        EXPECT_EQ(D.Kind, 0);
+        EXPECT_EQ(D.Content, "Este campo admite a lo más 100 caracteres.");
+    }
+
+    // A new password of twelve characters: the two edits take ten and say so.
+    for (QLineEdit* Pwd : {E.edPassword, E.edConfirmaPwd}) {
+        Pwd->clear();
+        QTest::keyClicks(Pwd, "DoceLetras12");
+        QApplication::processEvents();
+        EXPECT_EQ(Pwd->text(), "DoceLetras");
+    }
+    ASSERT_EQ(Presenter.Count(), 4);
+    EXPECT_EQ(Presenter.Last().Content, "Este campo admite a lo más 10 caracteres.");
+    E.cxButtonAceptar()->click();
+    EXPECT_EQ(Presenter.Count(), 4);  // stored without an error
+    EXPECT_FALSE(E.isVisible());
+    const ado::ResultSet Rows = Query("SELECT Question, Answer, Password FROM Users WHERE Id_User = 1");
+    ASSERT_EQ(Rows.rows.size(), 2);
+    for (const ado::Row& R : Rows.rows) {
+        EXPECT_EQ(R.value(0).toString(), Question.left(100));
+        EXPECT_EQ(R.value(1).toString(), Answer.left(100));
+        EXPECT_EQ(R.value(2).toString(), "DoceLetras");
     }
 }
 

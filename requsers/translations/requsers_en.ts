@@ -494,4 +494,11 @@
         <translation>The access path is not valid...</translation>
     </message>
 </context>
+<context>
+    <name>modFieldBounds</name>
+    <message>
+        <source>Este campo admite a lo más %1 caracteres.</source>
+        <translation>This field holds at most %1 characters.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,11 @@
         <translation>Le chemin d&apos;accès n&apos;est pas valide...</translation>
     </message>
 </context>
+<context>
+    <name>modFieldBounds</name>
+    <message>
+        <source>Este campo admite a lo más %1 caracteres.</source>
+        <translation>Ce champ admet au plus %1 caractères.</translation>
+    </message>
+</context>
 </TS>

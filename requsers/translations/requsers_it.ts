@@ -494,4 +494,11 @@
         <translation>Il percorso di accesso non è valido...</translation>
     </message>
 </context>
+<context>
+    <name>modFieldBounds</name>
+    <message>
+        <source>Este campo admite a lo más %1 caracteres.</source>
+        <translation>Questo campo ammette al massimo %1 caratteri.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,11 @@
         <translation>O caminho de acesso não é válido...</translation>
     </message>
 </context>
+<context>
+    <name>modFieldBounds</name>
+    <message>
+        <source>Este campo admite a lo más %1 caracteres.</source>
+        <translation>Este campo admite no máximo %1 caracteres.</translation>
+    </message>
+</context>
 </TS>
