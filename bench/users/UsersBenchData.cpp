@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A photo-like picture: a soft gradient, a face-coloured oval and some grain, so it
@@ -42,9 +45,44 @@ QByteArray PortraitJpeg(int Seed)
     return Out;
 }
 
+QByteArray Jpeg(const QImage& I, int Quality)
+{
+    QByteArray Out;
+    QBuffer B(&Out);
+    B.open(QIODevice::WriteOnly);
+    I.save(&B, "JPEG", Quality);
+    return Out;
+}
+
 }  // namespace
 
-bool MakeUsersBenchDatabase(const QString& File, int Users, QString* Error)
+QByteArray LargeJpeg(int Bytes, int Seed)
+{
+    // Grain over a gradient compresses like a photo; the size is found by scaling the sides.
+    QRandomGenerator Random(quint32(Seed) * 104729u + 3u);
+    const auto Picture = [&Random](int W, int H) {
+        QImage I(W, H, QImage::Format_RGB32);
+        for (int Y = 0; Y < H; ++Y) {
+            auto* Line = reinterpret_cast<QRgb*>(I.scanLine(Y));
+            for (int X = 0; X < W; ++X) {
+                const int G = int(Random.bounded(48));
+                Line[X] = qRgb(qBound(0, 60 + X * 150 / W + G, 255), qBound(0, 90 + Y * 120 / H + G, 255), qBound(0, 140 + G, 255));
+            }
+        }
+        return I;
+    };
+    int W = 600, H = 800;
+    QByteArray Out = Jpeg(Picture(W, H), 85);
+    for (int Try = 0; Try < 4 && qAbs(Out.size() - Bytes) > Bytes / 20; ++Try) {
+        const double Scale = std::sqrt(double(Bytes) / double(Out.size()));
+        W = std::max(16, int(W * Scale));
+        H = std::max(16, int(H * Scale));
+        Out = Jpeg(Picture(W, H), 85);
+    }
+    return Out;
+}
+
+bool MakeUsersBenchDatabase(const QString& File, int Users, QString* Error, int PhotoBytes)
 {
     QString Msg;
     if (!CreateRequestsDatabase(File, QStringLiteral("clave"), Msg)) {
@@ -60,8 +98,8 @@ bool MakeUsersBenchDatabase(const QString& File, int Users, QString* Error)
         ado::Connection Cn(ado::jetConnectionString(File));
         Cn.open();
         QVector<QByteArray> Photos;
-        for (int P = 0; P < 24; ++P)
-            Photos.append(PortraitJpeg(P));
+        for (int P = 0; P < (PhotoBytes > 0 ? 4 : 24); ++P)
+            Photos.append(PhotoBytes > 0 ? LargeJpeg(PhotoBytes, P) : PortraitJpeg(P));
         static const char* const Names[] = {"Ana", "Luis", "Núria", "Óscar", "Beto", "Carla", "Íñigo", "Zoe", "Marta", "Pablo"};
         static const char* const Groups[] = {"Ventas", "Almacén", "Compras", "Dirección", "Taller", "Sistemas", "Calidad"};
         Cn.beginTrans();

@@ -2,8 +2,14 @@
 // five languages, with photos) until its grid is filled and painted, against the bare select of
 // the same rows through sqlite3's C API (every value read), taking turns in one run. Prints the
 // medians and their ratio (goal: 3 or less; exits 1 when missed) and the time to group the
-// 5,000 rows by one column.
+// 5,000 rows by one column. Then a run with photos as a camera gives them, stored as given:
+// 20 users with 1 MB photos, directly and through soapKX on 127.0.0.1: the window opened and
+// one user's new 1 MB photo stored (the row and its four copies), with the resident memory.
 #include "UsersBenchData.h"
+
+#include "BenchSupport.h"
+#include "SoapKxTestServer.h"
+#include "TUsersAccess.h"
 
 #include "JetText.h"
 #include "PrincipalForm.h"
@@ -17,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,10 +35,89 @@ namespace {
 constexpr int UserCount = 5000;
 constexpr double Goal = 3.0;
 
+constexpr int PhotoUsers = 20;
+constexpr int PhotoBytes = 1 << 20;
+
 double Median(std::vector<double> V)
 {
     std::sort(V.begin(), V.end());
     return V[V.size() / 2];
+}
+
+qint64 PeakKb()
+{
+    QFile Status(QStringLiteral("/proc/self/status"));
+    if (!Status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith("VmHWM:"))
+            return Line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The users window on PhotoUsers users with 1 MB photos in one mode: opened and painted, then
+// the first user's photo replaced and stored. False when a step failed.
+bool LargePhotoRun(TRequestsAccessMode Mode, int Rounds)
+{
+    QTemporaryDir Dir;
+    const QString DbFile = Dir.filePath(QStringLiteral("Requests.mdb"));
+    QString Error;
+    if (!MakeUsersBenchDatabase(DbFile, PhotoUsers, &Error, PhotoBytes)) {
+        std::fprintf(stderr, "bench_users: %s\n", qPrintable(Error));
+        return false;
+    }
+    soapkx_test::SoapKxTestServer Server;
+    cfgGenKX9.PathAplicacion = Dir.path();
+    cfgGenKX9.RequestsAccessMode = Mode;
+    cfgGenKX9.ArchivoSol = DbFile;
+    if (Mode == maSOAPAccess) {
+        if (!Server.start(DbFile, &Error, {}, Dir.filePath(QStringLiteral("soapKX.log")))
+            || !soapkx_test::SoapKxTestServer::writeRequestsConfig(Dir.path(), Server.baseUrl())) {
+            std::fprintf(stderr, "bench_users: %s\n", qPrintable(Error));
+            return false;
+        }
+        LoadRequestsConfig();
+    }
+    Datos->CloseConnections();
+    const QByteArray NewPhoto = LargeJpeg(PhotoBytes, 99);
+    std::vector<double> Open, Store;
+    for (int R = 0; R < Rounds; ++R) {
+        QElapsedTimer T;
+        T.start();
+        frmMain = new TfrmMain;
+        frmMain->show();
+        const QPixmap Painted = frmMain->grab();
+        Open.push_back(T.nsecsElapsed() / 1e6);
+        ado::DataSet* Users = frmMain->CurrentUser();
+        if (Painted.isNull() || !Users || frmMain->GridGroups->rowCount() != PhotoUsers) {
+            std::fprintf(stderr, "bench_users: the window with large photos showed no users\n");
+            return false;
+        }
+        T.restart();
+        bool Stored = false;
+        try {
+            Users->edit();
+            Users->setValue(QStringLiteral("Photo"), NewPhoto);
+            Stored = frmMain->Users()->StoreUser(2);
+        } catch (const std::exception& E) {
+            std::fprintf(stderr, "bench_users: storing a 1 MB photo failed: %s\n", E.what());
+        }
+        Store.push_back(T.nsecsElapsed() / 1e6);
+        delete frmMain;
+        frmMain = nullptr;
+        if (!Stored)
+            return false;
+    }
+    ado::Connection Cn(ado::jetConnectionString(DbFile));
+    Cn.open();
+    const ado::ResultSet Sizes = Cn.query(QStringLiteral("SELECT COUNT(*), SUM(LENGTH(Photo)) FROM Users WHERE Id_User = 1"));
+    std::printf("%-6s 1 MB photos, %d users x 5 languages: window opened and painted %.1f ms; one new photo stored "
+                "(%lld rows, %.1f MB) %.1f ms; peak resident so far %.0f MB\n",
+                Mode == maSOAPAccess ? "SOAP" : "direct", PhotoUsers, Median(Open),
+                Sizes.rows.value(0).value(0).toLongLong(), Sizes.rows.value(0).value(1).toLongLong() / 1e6,
+                Median(Store), PeakKb() / 1024.0);
+    Datos->CloseConnections();
+    return true;
 }
 
 // The rows the window shows, read through sqlite3 alone; gives the number of rows.
@@ -72,7 +158,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir Private;
+    PrivateEnvironment(Private.path());
     QApplication App(argc, argv);
+    if (qEnvironmentVariableIsEmpty("KX_BIN_DIR"))
+        qputenv("KX_BIN_DIR", QCoreApplication::applicationDirPath().toUtf8());
     const int Rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 7;
 
     QTemporaryDir Dir;
@@ -138,6 +228,9 @@ int main(int argc, char** argv)
     std::printf("users window filled and painted:       %.1f ms\n", W);
     std::printf("ratio: %.2f (goal: %.1f or less)\n", Ratio, Goal);
     std::printf("grouping %d rows by one column:      %.1f ms\n", UserCount, Median(Group));
+    for (const TRequestsAccessMode Mode : {maDirectAccess, maSOAPAccess})
+        if (!LargePhotoRun(Mode, 3))
+            return 2;
     if (Ratio > Goal) {
         std::printf("bench_users: goal missed\n");
         return 1;
