@@ -259,6 +259,9 @@ void TfrmMain::Retranslate()
     GridViewUsuarios->setColumnWidth(colAdministrator,
                                      qMax(74, GridViewUsuarios->header()->sectionSizeHint(colAdministrator)));
     GroupByBox->SetEmptyText(tr("Arrastre el encabezado de una columna aquí para agrupar por esa columna"));
+    // A switch of language while the window is open: the count in its new words.
+    if (fUsers)
+        ShowRecordCount();
 }
 
 void TfrmMain::changeEvent(QEvent* Event)

@@ -1,5 +1,9 @@
 #include "RequsersTesting.h"
 
+#include "modPublicIdioma.h"
+
+#include <gtest/gtest.h>
+
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDatos.h"
@@ -39,6 +43,16 @@ QString SaveScreenshot(QWidget* Window, const QString& Name)
     QDir().mkpath(QStringLiteral(KX_SCREENSHOT_DIR));
     const QString file = QStringLiteral(KX_SCREENSHOT_DIR "/") + Name + QStringLiteral(".png");
     return Window->grab().save(file) ? file : QString();
+}
+
+void SaveScreenshots(QWidget* Window, const QString& Name)
+{
+    EXPECT_FALSE(SaveScreenshot(Window, Name).isEmpty()) << Name.toStdString();
+    const QString exe = qEnvironmentVariable("KX_BIN_DIR") + QStringLiteral("/Requsers");
+    EXPECT_TRUE(SwitchLanguage(exe, QStringLiteral("EN")));
+    EXPECT_FALSE(SaveScreenshot(Window, Name + QStringLiteral("_EN")).isEmpty()) << Name.toStdString();
+    EXPECT_TRUE(SwitchLanguage(exe, QStringLiteral("ES")));
+    QApplication::processEvents();
 }
 
 void Spin(int Ms)

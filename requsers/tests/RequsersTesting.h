@@ -24,6 +24,10 @@ void EnsureApplication();
 // Grabs the window into KX_SCREENSHOT_DIR/<Name>.png; the file name, empty on failure.
 QString SaveScreenshot(QWidget* Window, const QString& Name);
 
+// The window as SaveScreenshot takes it, in Spanish (Name) and in English (Name_EN); the
+// language is Spanish again afterwards.
+void SaveScreenshots(QWidget* Window, const QString& Name);
+
 // Runs the event loop for Ms milliseconds.
 void Spin(int Ms);
 

@@ -89,7 +89,7 @@ TEST_F(LoginTest, SingleAdministratorIsPreselectedAndTrimmedCaseFreePasswordLogs
         EXPECT_EQ(w->lbDataBase->text(), folder.DatabaseFile());
         EXPECT_EQ(w->edPassword->echoMode(), QLineEdit::Password);
         w->edPassword->setText(" \tcLAVE1 ");
-        SaveScreenshot(w, "TfrmLoginUser");
+        SaveScreenshots(w, "TfrmLoginUser");
         Try(w, -2, " \tcLAVE1 ");
     });
     cfgGenKX9.Usuario.Administrator = false;

@@ -71,7 +71,7 @@ TEST_F(RecordarPwdTest, DefineModeShowsAndReturnsTheTextsAsTyped)
     EXPECT_TRUE(d.cxButtonAceptar()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), d.edPregunta);
     EXPECT_FALSE(d.edPassword->isVisible());
-    SaveScreenshot(&d, "TfrmMovRecordarPwd_Define");
+    SaveScreenshots(&d, "TfrmMovRecordarPwd_Define");
 
     d.edRespuesta->clear();
     Aceptar(d);
@@ -146,7 +146,7 @@ TEST_F(RecordarPwdTest, PasswordStepChecksThenStoresInEveryLanguage)
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(Passwords(), (QStringList{"vieja", "vieja"}));
     d.edConfirmaPwd->setText("nueva");
-    SaveScreenshot(&d, "TfrmMovRecordarPwd_Verify");
+    SaveScreenshots(&d, "TfrmMovRecordarPwd_Verify");
     Aceptar(d);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.PasswordChanged());

@@ -157,7 +157,7 @@ TEST_P(MovUsersTest, APictureFileBecomesTheJpegPhotoAndABrokenOneChangesNothing)
     EXPECT_TRUE(Presenter.Last().Content.contains("foto.jpg")) << Presenter.Last().Content.toStdString();
     EXPECT_FALSE(E.ImageEnDBView1->Picture().isNull());  // the loaded photo stays
     if (GetParam() == maDirectAccess)
-        SaveScreenshot(&E, "requsers_user_editor");
+        SaveScreenshots(&E, "requsers_user_editor");
 
     E.cxButtonAceptar()->click();
     const QByteArray Stored = StoredPhoto(1);

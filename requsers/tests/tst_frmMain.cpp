@@ -149,7 +149,7 @@ TEST_P(FrmMainTest, ShowsTheCurrentLanguagesUsersSortedByNameWithPhotoAndStatus)
     EXPECT_EQ(W.cxDBImage1->pixmap().size(), QSize(162, 81));
     Select("Nora");
     if (GetParam() == maDirectAccess)
-        SaveScreenshot(&W, "requsers_users_window");
+        SaveScreenshots(&W, "requsers_users_window");
 
     // Idioma only tells how the main product changes the language.
     W.act_Idioma->trigger();
@@ -223,7 +223,7 @@ TEST_P(FrmMainTest, GroupsByAColumnAndClearsThemShowingTheColumnAgain)
     W.act_Grupos_Expande->trigger();
     Select("Nora");
     if (GetParam() == maDirectAccess)
-        SaveScreenshot(&W, "requsers_users_window_grouped");
+        SaveScreenshots(&W, "requsers_users_window_grouped");
 
     // The groups stay open across a reload.
     W.act_Refresh->trigger();
