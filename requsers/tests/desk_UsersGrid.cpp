@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QTest>
+#include <QToolBar>
 
 using namespace requsers_test;
 
@@ -87,6 +88,34 @@ TEST_F(UsersGridDesktopTest, AHeaderDraggedIntoTheBoxGroupsAndDraggedBackUngroup
     EXPECT_EQ(W.GridGroups->rowCount(), 2);  // Almacén, Ventas
     EXPECT_EQ(W.GridGroups->SortColumn(), TfrmMain::colUserName);  // the drag sorted nothing
     kxtest::SaveScreenshot(kxtest::GrabScreen().copy(W.frameGeometry()), "requsers_desktop_grouped");
+
+    // The pointer picks a user, then Refrescar: the focus goes to the first row, a group row,
+    // and Eliminar and Modificar from the toolbar act on no one.
+    W.act_Grupos_ExpandeExecute();
+    kxtest::Settle(100);
+    const QModelIndex Rita = W.GridGroups->index(1, 0, W.GridGroups->index(1, 0));  // Ventas: Ana, Rita
+    ASSERT_EQ(Rita.data().toString(), "Rita");
+    const QRect RitaRect = W.GridViewUsuarios->visualRect(Rita);
+    ASSERT_TRUE(kxtest::ClickAt(W.GridViewUsuarios->viewport()->mapToGlobal(RitaRect.center())));
+    kxtest::Settle(200);
+    ASSERT_NE(W.CurrentUser(), nullptr);
+    EXPECT_EQ(W.CurrentUser()->asString("UserName"), "Rita");
+    const auto ClickAction = [&W](QAction* Action) {
+        QWidget* Button = W.ToolButtons->widgetForAction(Action);
+        ASSERT_NE(Button, nullptr);
+        ASSERT_TRUE(kxtest::ClickAt(Button->mapToGlobal(Button->rect().center())));
+        kxtest::Settle(300);
+    };
+    ClickAction(W.act_Refresh);
+    EXPECT_EQ(W.GridViewUsuarios->currentIndex(), W.GridGroups->index(0, 0));  // the group "Almacén"
+    EXPECT_EQ(W.CurrentUser(), nullptr);
+    {
+        TModalAnswerer Answerer(500);
+        ClickAction(W.act_Eliminar);
+        ClickAction(W.act_Modificar);
+        EXPECT_EQ(Answerer.Answered() + Answerer.Unanswered(), 0);  // no editor
+    }
+    EXPECT_EQ(Presenter.Count(), 0);  // no confirmation
 
     const QRect Item = W.GroupByBox->ItemRects().value(0);
     ASSERT_FALSE(Item.isEmpty());
