@@ -6,6 +6,8 @@
 #include "RequsersTesting.h"
 #include "modPublicIdioma.h"
 #include "modPublicModule.h"
+#include "ProfileFile.h"
+#include "Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -158,6 +161,29 @@ TEST_F(RequsersDesktopTest, ASecondStartDuringTheLoginEndsAndTheFirstThenOpensIt
     const QImage screen = kxtest::GrabScreen();
     EXPECT_GT(Colours(screen), 10);
     EXPECT_FALSE(kxtest::SaveScreenshot(screen, "Requsers_Desktop_MainAfterLogin").isEmpty());
+}
+
+TEST_F(RequsersDesktopTest, AnAccessWordStoredAsADwordShowsTheLoginInsteadOfTheMainWindow)
+{
+    ASSERT_TRUE(folder.MakeDatabase(nullptr));
+    folder.UseDirectAccess();
+    folder.AddUser(1, "Ana", "secreto", true);
+    for (const reg::Root root : {reg::Root::LocalMachine, reg::Root::CurrentUser}) {
+        const QString file = reg::registryFile(root);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        kx::ProfileFile(file).writeString(Configuration.mid(1), "AccessWord", "dword:00000001");
+        Start({DefaultAccessWord, "1", "Intruso"});
+        const QString window = WaitForWindow("Administrador de Usuarios de Solicitudes").split('\n').first();
+        ASSERT_FALSE(window.isEmpty()) << program.readAllStandardError().toStdString();
+        kxtest::Settle(300);
+        // The login, not the users window (728 pixels wide at least).
+        EXPECT_LT(WindowSize(window).width(), 728) << int(root);
+        EXPECT_EQ(program.state(), QProcess::Running);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_TRUE(program.readAllStandardError().contains("AccessWord cannot be read"));
+        ASSERT_TRUE(kx::ProfileFile(file).deleteKey(Configuration.mid(1), "AccessWord"));
+    }
 }
 
 TEST_F(RequsersDesktopTest, StartByTheMainProductShowsTheMainWindow)
