@@ -50,6 +50,7 @@ void SaveScreenshots(QWidget* Window, const QString& Name)
     EXPECT_FALSE(SaveScreenshot(Window, Name).isEmpty()) << Name.toStdString();
     const QString exe = qEnvironmentVariable("KX_BIN_DIR") + QStringLiteral("/Requsers");
     EXPECT_TRUE(SwitchLanguage(exe, QStringLiteral("EN")));
+    Spin(50);  // the layouts settle on the new texts
     EXPECT_FALSE(SaveScreenshot(Window, Name + QStringLiteral("_EN")).isEmpty()) << Name.toStdString();
     EXPECT_TRUE(SwitchLanguage(exe, QStringLiteral("ES")));
     QApplication::processEvents();
