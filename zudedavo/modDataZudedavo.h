@@ -7,9 +7,13 @@
 // write (the SMS fields, and any other) are carried through every save unchanged. Each save
 // writes a new file and renames it over the old one.
 //
-// Zudedavo.cds is an SQLite database with one table Sent (Id_Request INTEGER PRIMARY KEY).
-// A poll's ids are recorded in one transaction (LoadSent begins it, SaveSent commits it), so
-// the file never holds half a poll and an id once committed stays.
+// Zudedavo.cds is an SQLite database with one table Sent (Id_Request INTEGER PRIMARY KEY,
+// Pending INTEGER NOT NULL DEFAULT 0): Pending is 1 while the request's mail is due and has not
+// gone out. A poll's ids are recorded in one transaction (LoadSent begins it, SaveSent commits
+// it), so the file never holds half a poll and an id once committed stays. A store of the first
+// layout (the ids alone) is brought to this one as it is opened, its ids counted as mailed; a
+// file with any other schema is refused, since a trigger, a check or a view there would change
+// what is recorded.
 #pragma once
 
 #include <QJsonObject>
@@ -36,13 +40,22 @@ public:
 
     // The sent store; errors are raised (ado::Error).
     void LoadSent();
-    bool MarkSent(qint64 IdRequest);
+    // Records an id, its mail due when MailDue; True when it was new.
+    bool MarkSent(qint64 IdRequest, bool MailDue = false);
+    // The ids whose mail is due and has not gone out, ascending (store open).
+    QList<qint64> PendingIds();
     void SaveSent();
+    // Marks the mail of IdRequest as gone out, in a connection of its own and committed at once
+    // (the mailing thread calls it after each message the library accepted).
+    static void MarkMailed(const QString& CdsFile, qint64 IdRequest);
     bool SentOpen() const { return Db_ != nullptr; }
 
     // Lookup tables of the configuration window: ID, Desc.
     QList<QPair<int, QString>> MemFiltroTipo;
     QList<QPair<int, QString>> MemFiltroCond;
+
+    // A settings file larger than this is no file of this program and reads as damaged.
+    static constexpr qint64 MaxConfigBytes = 1024 * 1024;
 
 private:
     void CloseSent();

@@ -1,6 +1,7 @@
 #include "modPublicEmail.h"
 
 #include "KXmailApi.h"
+#include "modDatos.h"
 #include "modPublicModule.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,13 @@ QByteArray ShortText(const QString& Value)
 }
 
 const unsigned char* Ptr(const QByteArray& Text) { return reinterpret_cast<const unsigned char*>(Text.constData()); }
+
+// Nothing of the mailing is shown; its failures go to the error log beside the program, so
+// that an administrator can find why mail stopped.
+void LogMailError(const QString& Folder, const QString& ClassName, const QString& Message)
+{
+    LogErrorIn(Folder, ado::Error(ClassName, Message));
+}
 
 }  // namespace
 
@@ -60,16 +68,21 @@ bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QSt
               bool VerifyMode3, const QStringList& Body, QString& ErrorText)
 {
     const QString FileName = AddPathDelimiter(Folder) + QStringLiteral("KXmail.dll");
+    const QString MailError = QStringLiteral("EKXmailError");
     if (!QFileInfo::exists(FileName)) {
         ErrorText = QCoreApplication::translate("modPublicEmail", "El archivo KXmail.dll no existe.");
+        LogMailError(Folder, MailError, ErrorText);
         return false;
     }
     try {
         QLibrary Library(FileName);
-        if (!Library.load())
+        if (!Library.load()) {
+            LogMailError(Folder, MailError, Library.errorString());
             return false;
+        }
         const auto Send = reinterpret_cast<KX_EnviaCorreo_t>(Library.resolve(KX_ENVIA_CORREO_NAME));
         if (!Send) {
+            LogMailError(Folder, MailError, Library.errorString());
             Library.unload();
             return false;
         }
@@ -91,8 +104,14 @@ bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QSt
                                  Ptr(Ro), VerifyMode1, VerifyMode2, VerifyMode3, Flag22, Error, KX_TEXT_MAX) != 0;
         ErrorText = QString::fromUtf8(reinterpret_cast<const char*>(Error + 1), Error[0]);
         Library.unload();
+        if (!Result)
+            LogMailError(Folder, MailError, ErrorText);
         return Result;
+    } catch (const std::exception& E) {
+        LogErrorIn(Folder, E);
+        return false;
     } catch (...) {
+        LogMailError(Folder, MailError, QCoreApplication::translate("modPublicEmail", "Error desconocido al enviar el correo."));
         return false;
     }
 }

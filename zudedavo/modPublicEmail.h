@@ -10,7 +10,8 @@ bool IsValidEmail(const QString& Email, QString& MsgError);
 // Loads Folder/KXmail.dll, calls KX_EnviaCorreo once with these arguments (texts as UTF-8, cut at
 // 255 bytes on a character boundary; Body one line per entry) and frees the library. False when
 // the library is missing, cannot be loaded, lacks the export or reports a failure; ErrorText
-// then holds the library's reason when it gave one.
+// then holds the library's reason when it gave one. Every failure is written to the error log of
+// Folder (class and message); nothing is shown.
 bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QString& User,
               const QString& Password, qint32 Port, qint32 TLSType, qint32 AuthType, const QString& Sender,
               const QString& Recipient, const QString& Text9, const QString& Text10, const QString& Subject,

@@ -6,6 +6,7 @@
 #include "TAdvAlertWindow.h"
 #include "TrayMenuButton.h"
 #include "ZudDataBusinessSOAP.h"
+#include "TMailing.h"
 #include "ZudDataBusinessSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDataZudedavo.h"
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
@@ -54,10 +57,15 @@ struct HourGlass {
     ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// Clears the busy flag however the poll ends.
+// Clears the busy flag however the poll ends, unless a mailing it started is to clear it.
 struct BusyGuard {
     bool& Flag;
-    ~BusyGuard() { Flag = false; }
+    bool Keep = false;
+    ~BusyGuard()
+    {
+        if (!Keep)
+            Flag = false;
+    }
 };
 
 QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
@@ -73,6 +81,29 @@ QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
 
 }  // namespace
 
+namespace {
+
+// The locale's long time format without its time zone: the zone's letters go, and with them
+// the brackets that held only the zone and the blanks before it; quoted text stays.
+QString TimeFormatWithoutZone(const QString& Format)
+{
+    QString Out;
+    bool Quoted = false;
+    for (const QChar C : Format) {
+        if (C == QLatin1Char('\''))
+            Quoted = !Quoted;
+        if (Quoted || C != QLatin1Char('t'))
+            Out += C;
+    }
+    static const QRegularExpression Empty(QStringLiteral("\\s*(\\(\\s*\\)|\\[\\s*\\])"));
+    static const QRegularExpression Blanks(QStringLiteral("\\s{2,}"));
+    Out.remove(Empty);
+    Out.replace(Blanks, QStringLiteral(" "));
+    return Out.trimmed();
+}
+
+}  // namespace
+
 QString AlertDateText(const QDateTime& When)
 {
     if (!When.isValid())
@@ -83,10 +114,7 @@ QString AlertDateText(const QDateTime& When)
     if (DateFormat.isEmpty() || L != QLocale()) {
         L = QLocale();
         DateFormat = L.dateFormat(QLocale::ShortFormat);
-        TimeFormat = L.timeFormat(QLocale::LongFormat);
-        // the long time without its zone
-        TimeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
-        TimeFormat = TimeFormat.trimmed();
+        TimeFormat = TimeFormatWithoutZone(L.timeFormat(QLocale::LongFormat));
     }
     const QString Date = L.toString(When.date(), DateFormat);
     if (When.time() == QTime(0, 0))
@@ -163,6 +191,13 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
 
 TfrmZudedavo::~TfrmZudedavo()
 {
+    if (Mailing_) {
+        // the message under way ends within the library's bound; no further one starts
+        Mailing_->Stop();
+        Mailing_->wait();
+        delete Mailing_;
+        Mailing_ = nullptr;
+    }
     if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
         delete FBusiness_Solicitudes;
     } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess && FBusiness_SOAP) {
@@ -883,15 +918,19 @@ void TfrmZudedavo::CheckRequests(bool ClearFirst)
         ClearAlerts();
         return;
     }
-    if (!AlertsChanged())
-        return;
-    CollectNewIds(NewIds);
-    if (ParamZudedavo.SendPopup) {
-        BuildAlerts();
-        ShowAlerts();
+    if (AlertsChanged()) {
+        CollectNewIds(NewIds);
+        if (ParamZudedavo.SendPopup) {
+            BuildAlerts();
+            ShowAlerts();
+        }
     }
-    if (!NewIds.isEmpty() && ParamZudedavo.SendEmail)
-        MailNewRequests(NewIds);
+    // also when the list did not change: mail that is still due goes out
+    if (ParamZudedavo.SendEmail) {
+        const QStringList Ids = IdsToMail(NewIds);
+        if (!Ids.isEmpty())
+            Guard.Keep = MailNewRequests(Ids);
+    }
 }
 
 bool TfrmZudedavo::AlertsChanged()
@@ -926,7 +965,7 @@ void TfrmZudedavo::CollectNewIds(QStringList& List)
         const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
         for (const ado::Row& Row : tbSolicitud.rows()) {
             const qint64 IdRequest = Row.value(Id).toLongLong();
-            if (DataZudedavo->MarkSent(IdRequest))
+            if (DataZudedavo->MarkSent(IdRequest, ParamZudedavo.SendEmail))
                 List.append(QString::number(IdRequest));
         }
     } catch (...) {
@@ -1006,34 +1045,74 @@ void TfrmZudedavo::ClearAlerts()
 
 // ---- mail ---------------------------------------------------------------------------------
 
+QString RequestMailSubject(qint64 IdRequest, const QString& Description)
+{
+    static const QRegularExpression Breaks(QStringLiteral("[\\r\\n\\t]+"));
+    return TfrmZudedavo::tr("Solicitud KX %1: ").arg(IdRequest) + QString(Description).replace(Breaks, QStringLiteral(" "));
+}
+
+QStringList TfrmZudedavo::IdsToMail(const QStringList& NewIds)
+{
+    DataZudedavo->LoadSent();
+    QList<qint64> Pending;
+    try {
+        Pending = DataZudedavo->PendingIds();
+    } catch (...) {
+        DataZudedavo->SaveSent();
+        throw;
+    }
+    DataZudedavo->SaveSent();
+    QStringList Ids;
+    const QSet<QString> New(NewIds.cbegin(), NewIds.cend());
+    QSet<QString> Due;
+    for (const qint64 Id : Pending) {
+        const QString Entry = QString::number(Id);
+        Due.insert(Entry);
+        if (!New.contains(Entry))
+            Ids << Entry;
+    }
+    for (const QString& Entry : NewIds)
+        if (Due.contains(Entry))
+            Ids << Entry;
+    return Ids;
+}
+
 bool TfrmZudedavo::MailNewRequests(const QStringList& NewIds)
 {
-    bool Result = false;
-    if (!ReadSMTPAccount())
+    if (Mailing_ || !ReadSMTPAccount())
         return false;
     QString Msg;
     if (!IsValidEmail(ParamZudedavo.EmailTo, Msg))
         return false;
-    const TSMTPAccount& A = Account_;
     const int DescField = tbSolicitud.fieldIndex(QStringLiteral("Description"));
     const int CommentsField = tbSolicitud.fieldIndex(QStringLiteral("Comments"));
-    QStringList Body;
+    QList<TMailMessage> Messages;
     for (const QString& Entry : NewIds) {
         const qint64 Id = Entry.toLongLong();
         const auto Found = SolicitudIndex_.constFind(Id);
         if (Found == SolicitudIndex_.constEnd())
-            continue;
+            continue;  // no longer listed: not mailed
         const ado::Row& Row = tbSolicitud.rows()[*Found];
         const QString Description = Row.value(DescField).toString();
-        Body = {tr("Descripción: ") + Description, QString(), tr("Comentarios: "), Row.value(CommentsField).toString()};
-        const QString Subject = tr("Solicitud KX %1: ").arg(Id) + Description;
-        QString ErrorText;
-        Result = SendMail(false, ParamZudedavo.PathEXE, A.Servidor, A.Usuario, A.Pwd, A.Puerto, A.TLS_Type, A.AutType,
-                          A.Usuario, ParamZudedavo.EmailTo, QString(), QString(), Subject, 2, A.SSL_Method,
-                          A.SSL_VerDepht, A.SSL_CertFile, A.SSL_KeyFile, A.SSL_RootFile, A.SSL_VerMode1,
-                          A.SSL_VerMode2, A.SSL_VerMode3, Body, ErrorText);
-        if (!Result)
-            break;
+        Messages.append({Id, RequestMailSubject(Id, Description),
+                         {tr("Descripción: ") + Description, QString(), tr("Comentarios: "),
+                          Row.value(CommentsField).toString()}});
     }
-    return Result;
+    if (Messages.isEmpty())
+        return false;
+    Mailing_ = new TMailing(Account_, ParamZudedavo.PathEXE, ParamZudedavo.EmailTo, ParamZudedavo.CdsFile,
+                            std::move(Messages), this);
+    connect(Mailing_, &QThread::finished, this, [this] { MailingDone(); });
+    Mailing_->start();
+    return true;
+}
+
+void TfrmZudedavo::MailingDone()
+{
+    if (!Mailing_)
+        return;
+    Mailing_->wait();
+    delete Mailing_;
+    Mailing_ = nullptr;
+    FRevisando = false;
 }

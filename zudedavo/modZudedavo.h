@@ -34,6 +34,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAdvAlertWindow;
+class TMailing;
 struct TAlertMessage;
 
 namespace zudedavo {
@@ -75,7 +76,12 @@ public:
     void BuildAlerts();
     void ClearAlerts();
     void ShowAlerts();
+    // Hands the listed ids' messages to a mailing thread; True when one started (the poll's
+    // busy flag then stays set until it ends).
     bool MailNewRequests(const QStringList& NewIds);
+    // The ids to mail: those still due from earlier polls, then the new ones, each ascending.
+    QStringList IdsToMail(const QStringList& NewIds);
+    bool Mailing() const { return Mailing_ != nullptr; }
     bool ReadSMTPAccount();
 
     // Settings applied to the timers, the alert window and autostart.
@@ -170,6 +176,7 @@ private:
     void Retranslate();
     void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
     void ShowWithoutTray();
+    void MailingDone();
 
     zudedavo::TDataBusinessSolicitudes* FBusiness_Solicitudes = nullptr;
     zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
@@ -185,6 +192,7 @@ private:
     ado::DataSet dsSolicitud;
     ado::ClientDataSet cdsSolicitud;
     TSMTPAccount Account_;
+    TMailing* Mailing_ = nullptr;
 
     QLabel* Labels_[12] = {};
     QGroupBox* grpAvisos_ = nullptr;
@@ -192,6 +200,10 @@ private:
 };
 
 extern TfrmZudedavo* frmZudedavo;
+
+// The subject of a request's mail: "Solicitud KX <id>: " and the description, each run of line
+// breaks and tabs in it folded to one blank (a header holds one line).
+QString RequestMailSubject(qint64 IdRequest, const QString& Description);
 
 // The text of a request's date-time in an alert: short date and long time, the time left out
 // at midnight.

@@ -1,9 +1,12 @@
 // The stand-in mail library: KX_EnviaCorreo (see KXmailApi.h) over libcurl's SMTP.
 #include "KXmailApi.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,6 +26,41 @@ std::string text(KXText t)
 }
 
 bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+bool ascii(const std::string& s)
+{
+    for (unsigned char c : s)
+        if (c > 0x7E)
+            return false;
+    return true;
+}
+
+// A host name (letters, digits and hyphens in labels of 1 to 63), an IPv4 address or an IPv6
+// literal in brackets: nothing that the URL could read as a path, a port or a fragment.
+bool validHost(const std::string& host)
+{
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        in6_addr v6{};
+        return inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &v6) == 1;
+    }
+    if (host.empty() || host.size() > 253)
+        return false;
+    if (host.find_first_not_of("0123456789.") == std::string::npos) {
+        in_addr v4{};
+        return inet_pton(AF_INET, host.c_str(), &v4) == 1;
+    }
+    size_t start = 0;
+    while (start <= host.size()) {
+        const size_t end = std::min(host.find('.', start), host.size());
+        const std::string label = host.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-' ||
+            label.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") !=
+                std::string::npos)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 bool printableAscii(const std::string& s)
 {
@@ -139,6 +177,25 @@ struct Failure {
     std::string reason;
 };
 
+// The whole call, the connection's end included, within its bound: libcurl's own timeout does
+// not cover the wait for the answer to QUIT, so the progress callback ends that wait too.
+constexpr long ConnectSeconds = 20;
+constexpr long SendSeconds = 60;
+
+struct Deadline {
+    std::chrono::steady_clock::time_point at;
+    bool passed = false;
+};
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* deadline = static_cast<Deadline*>(user);
+    if (std::chrono::steady_clock::now() < deadline->at)
+        return 0;
+    deadline->passed = true;
+    return 1;
+}
+
 class Mail {
 public:
     ~Mail()
@@ -182,7 +239,7 @@ void send(const std::string& host, int32_t port, const std::string& user, const 
 {
     if (textEncoding != KX_ENCODING_UTF8)
         throw Failure{"Text encoding " + std::to_string(textEncoding) + " is not supported."};
-    if (host.empty() || hasLineBreak(host) || host.find_first_of("/@ ") != std::string::npos)
+    if (!validHost(host))
         throw Failure{"The mail server name is not valid."};
     if (port <= 0 || port > 65535)
         throw Failure{"The mail server port is not valid."};
@@ -221,6 +278,8 @@ void send(const std::string& host, int32_t port, const std::string& user, const 
     default: throw Failure{"SSL method " + std::to_string(sslMethod) + " is not supported."};
     }
 
+    // the callback runs about once a second: asked a second early, it ends the call within the bound
+    Deadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(SendSeconds - 1)};
     Mail m;
     m.curl_ = curl_easy_init();
     if (!m.curl_)
@@ -228,13 +287,16 @@ void send(const std::string& host, int32_t port, const std::string& user, const 
     CURL* c = m.curl_;
     char curlError[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlError);
-    const bool numericV6 = host.find(':') != std::string::npos;
-    const std::string url = std::string(scheme) + "://" + (numericV6 ? "[" + host + "]" : host) + ":" +
-                            std::to_string(port);
+    const std::string url = std::string(scheme) + "://" + host + ":" + std::to_string(port);
     check(curl_easy_setopt(c, CURLOPT_URL, url.c_str()), "URL");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, SendSeconds);
+    // the connection ends inside the transfer, where the deadline still holds
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &deadline);
     curl_easy_setopt(c, CURLOPT_USE_SSL, useSsl);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, sslVersion);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -292,10 +354,18 @@ void send(const std::string& host, int32_t port, const std::string& user, const 
 
     const CURLcode result = curl_easy_perform(c);
     if (result != CURLE_OK) {
-        std::string reason = curlError[0] ? curlError : curl_easy_strerror(result);
+        std::string reason = deadline.passed ? "The send took longer than " + std::to_string(SendSeconds) + " s"
+                             : curlError[0]   ? curlError
+                                              : curl_easy_strerror(result);
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r'))
             reason.pop_back();
-        throw Failure{reason + " (" + std::to_string(int(result)) + ")"};
+        reason += " (" + std::to_string(int(result)) + ")";
+        long code = 0;
+        if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code >= 400)
+            reason += "; the server answered " + std::to_string(code);
+        if (!ascii(sender) || !ascii(recipient) || !ascii(cc) || !ascii(bcc))
+            reason += "; an address outside ASCII needs a server that offers SMTPUTF8";
+        throw Failure{reason};
     }
 }
 

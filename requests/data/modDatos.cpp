@@ -162,6 +162,18 @@ void TDatos::LogError(const std::exception& E)
         throw cannot(log.errorString());
 }
 
+bool LogErrorIn(const QString& Folder, const std::exception& E) noexcept
+{
+    try {
+        TDatos Log;
+        Log.SetLogFolder(Folder);
+        Log.LogError(E);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool TDatos::DatabaseExists(const QString& FileName)
 {
     return !FileName.isEmpty() && QFileInfo(FileName).isFile();

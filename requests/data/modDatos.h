@@ -58,5 +58,9 @@ private:
     QString logFolder_;
 };
 
+// TDatos::LogError into Folder's error.log for a program that keeps no TDatos, where a failure to
+// write the log must not hide the error being logged: False when the log could not be written.
+bool LogErrorIn(const QString& Folder, const std::exception& E) noexcept;
+
 // The one instance of Requsers, created by its start-up.
 extern TDatos* Datos;

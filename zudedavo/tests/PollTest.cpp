@@ -186,8 +186,9 @@ TEST_F(MailingTest, BothOffStillRecordsSoLaterMailIsOnlyForNewRequests)
 TEST_F(MailingTest, StopsAtTheFirstFailedSendAndKeepsEveryIdRecorded)
 {
     StartSmtp();
+    Smtp.refuse("Dos");  // the server refuses the second message
     Data->Request(10, 11, "Uno");
-    Data->Request(20, 11, "Dos\r\nBcc: otro@example.com");  // the library refuses such a subject
+    Data->Request(20, 11, "Dos");
     Data->Request(30, 11, "Tres");
     Settings(false, true);
     ASSERT_TRUE(Start());
@@ -195,6 +196,63 @@ TEST_F(MailingTest, StopsAtTheFirstFailedSendAndKeepsEveryIdRecorded)
     EXPECT_EQ(Subjects(0).size(), 1) << "the third is not attempted";
     EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30}));
     EXPECT_EQ(Presenter.Count(), 0) << "mailing failures are not shown";
+    EXPECT_TRUE(ErrorLog().contains("Clase de Error: EKXmailError")) << "the library's reason is logged: " << ErrorLog().toStdString();
+    EXPECT_TRUE(ErrorLog().contains("554")) << ErrorLog().toStdString();
+}
+
+// A send that fails leaves its request and the ones after it due: each later poll tries them
+// again (once per poll while the server refuses), oldest first, until each went out once.
+TEST_F(MailingTest, MailNotSentWaitsForTheNextPollAndGoesOutOnce)
+{
+    StartSmtp();
+    Smtp.refuse();
+    Data->Request(10, 11, "Uno");
+    Data->Request(20, 11, "Dos");
+    Settings(false, true);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Subjects(0).size(), 0);
+    Tick();  // the list did not change: still one attempt
+    EXPECT_EQ(ErrorLog().count("Clase de Error: EKXmailError"), 2) << ErrorLog().toStdString();
+
+    Smtp.accept();
+    Data->Request(30, 11, "Tres");
+    Tick();
+    EXPECT_EQ(Subjects(3), (QStringList{"Solicitud KX 10: Uno", "Solicitud KX 20: Dos", "Solicitud KX 30: Tres"}));
+    Tick();
+    Data->Request(40, 11, "Cuatro");
+    Tick();
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Subjects(4).size(), 4) << "each request once";
+    EXPECT_EQ(Subjects(0).last(), "Solicitud KX 40: Cuatro");
+
+    // the server down: the ids wait; one that is attended meanwhile is not mailed
+    Smtp.stop();
+    Data->Request(50, 11, "Cinco");
+    Data->Request(60, 11, "Seis");
+    Tick();
+    StartSmtp();
+    Data->SetStatus(50, 7);
+    Tick();
+    // the server started again numbers its messages from 1: the first file is the new one
+    const QStringList S = Subjects(4);
+    EXPECT_EQ(S.first(), "Solicitud KX 60: Seis");
+    EXPECT_FALSE(S.join(' ').contains("Cinco"));
+}
+
+// A description with line breaks is mailed with a subject of one line, and does not stop the
+// mailing of the requests after it.
+TEST_F(MailingTest, LineBreaksOfTheDescriptionAreFoldedInTheSubject)
+{
+    StartSmtp();
+    Data->Request(10, 11, "Fuga\r\n\r\nde\tagua\nBcc: otro@example.com");
+    Data->Request(20, 11, "Dos");
+    Settings(false, true);
+    ASSERT_TRUE(Start());
+    const auto Mails = Smtp.waitForMessages(2);
+    ASSERT_EQ(Mails.size(), 2) << ErrorLog().toStdString();
+    EXPECT_EQ(Mails[0].subject(), "Solicitud KX 10: Fuga de agua Bcc: otro@example.com");
+    EXPECT_EQ(Mails[0].to, QStringList{"jefe@example.com"});
+    EXPECT_EQ(Mails[1].subject(), "Solicitud KX 20: Dos");
 }
 
 TEST_F(MailingTest, NothingIsSentWithoutAccountAddressOrLibrary)

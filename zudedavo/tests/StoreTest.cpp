@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sqlite3.h>
+
 using namespace zudtest;
 
 namespace {
@@ -183,6 +185,85 @@ TEST_F(StoreTest, SentIdsAreRecordedOnceAndKept)
     EXPECT_FALSE(data.SentOpen());
     EXPECT_THROW(data.MarkSent(1), ado::Error);
     EXPECT_EQ(ReadFile(ParamZudedavo.CdsFile), QByteArray(2048, 'x'));
+}
+
+// A store of the first layout (the ids alone) keeps working: its ids count as mailed and it is
+// brought to the present layout; the mail state of new ids is kept beside them.
+TEST_F(StoreTest, AStoreOfTheFirstLayoutIsTakenOverWithItsIdsMailed)
+{
+    {
+        sqlite3* Db = nullptr;
+        ASSERT_EQ(sqlite3_open(ParamZudedavo.CdsFile.toUtf8().constData(), &Db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(Db, "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY); INSERT INTO Sent VALUES (7);"
+                                   "INSERT INTO Sent VALUES (8);", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(Db);
+    }
+    TDataZudedavo data;
+    data.LoadSent();
+    EXPECT_FALSE(data.MarkSent(7, true));
+    EXPECT_TRUE(data.MarkSent(9, true));
+    EXPECT_TRUE(data.MarkSent(10, false));
+    EXPECT_EQ(data.PendingIds(), QList<qint64>{9});
+    data.SaveSent();
+    TDataZudedavo::MarkMailed(ParamZudedavo.CdsFile, 9);
+    data.LoadSent();
+    EXPECT_TRUE(data.PendingIds().isEmpty());
+    data.SaveSent();
+    EXPECT_EQ(SentIds(ParamZudedavo.CdsFile), (QList<qint64>{7, 8, 9, 10}));
+}
+
+// Only the program's own schema is opened: anything added to the file (a check, a trigger, a
+// view, an index, another table) could hide or repeat every alert, so the file is refused.
+TEST_F(StoreTest, AStoreWithAForeignSchemaIsRefusedAndLeftAsItIs)
+{
+    const char* own = "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY, Pending INTEGER NOT NULL DEFAULT 0);";
+    const std::string foreign[] = {
+        "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY CHECK (Id_Request < 0), Pending INTEGER NOT NULL DEFAULT 0);",
+        std::string(own) + "CREATE TRIGGER t AFTER INSERT ON Sent BEGIN DELETE FROM Sent; END;",
+        std::string(own) + "CREATE VIEW v AS SELECT * FROM Sent;",
+        std::string(own) + "CREATE INDEX i ON Sent (Pending);",
+        std::string(own) + "CREATE TABLE Other (x);",
+        "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY, Pending INTEGER NOT NULL DEFAULT 1);",
+        "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY, Extra TEXT);",
+        "CREATE VIEW Sent AS SELECT 1 AS Id_Request;",
+    };
+    TDataZudedavo data;
+    for (const std::string& schema : foreign) {
+        QFile::remove(ParamZudedavo.CdsFile);
+        sqlite3* Db = nullptr;
+        ASSERT_EQ(sqlite3_open(ParamZudedavo.CdsFile.toUtf8().constData(), &Db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(Db, schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << schema;
+        sqlite3_close(Db);
+        const QByteArray before = ReadFile(ParamZudedavo.CdsFile);
+        try {
+            data.LoadSent();
+            ADD_FAILURE() << "opened: " << schema;
+        } catch (const ado::Error& e) {
+            EXPECT_TRUE(e.message().contains("no es de este programa")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(ParamZudedavo.CdsFile)) << e.message().toStdString();
+        }
+        EXPECT_FALSE(data.SentOpen());
+        EXPECT_THROW(TDataZudedavo::MarkMailed(ParamZudedavo.CdsFile, 1), ado::Error) << schema;
+        EXPECT_EQ(ReadFile(ParamZudedavo.CdsFile), before) << schema;
+    }
+}
+
+// A settings file larger than any record of this program is not read: it counts as damaged.
+TEST_F(StoreTest, AnOversizedSettingsFileCountsAsUnreadable)
+{
+    QJsonObject r{{"Cfg_Min_Open", 2}, {"Cfg_Min_Reload", 30}, {"Send_Popup", true}};
+    r.insert("Padding", QString(int(TDataZudedavo::MaxConfigBytes), 'x'));
+    WriteRecord(r);
+    ASSERT_GT(QFileInfo(ParamZudedavo.GrtFile).size(), TDataZudedavo::MaxConfigBytes);
+    const QByteArray before = ReadFile(ParamZudedavo.GrtFile);
+    TDataZudedavo data;
+    EXPECT_EQ(ParamZudedavo.TimeReload, 10) << "the defaults apply";
+    EXPECT_EQ(ReadFile(ParamZudedavo.GrtFile), before) << "kept until the next save";
+
+    r.remove("Padding");
+    WriteRecord(r);
+    TDataZudedavo fits;
+    EXPECT_EQ(ParamZudedavo.TimeReload, 30);
 }
 
 }  // namespace

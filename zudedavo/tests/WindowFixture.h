@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -93,7 +94,19 @@ protected:
         DataModule = std::make_unique<TDataZudedavo>();
         DataZudedavo = DataModule.get();
         Window = std::make_unique<TfrmZudedavo>();
-        return Window->FormCreate();
+        const bool Go = Window->FormCreate();
+        WaitForMailing();
+        return Go;
+    }
+    // The mailing a poll started runs on its own thread; its end is handed back through the
+    // event loop.
+    void WaitForMailing(int TimeoutMs = 120000)
+    {
+        QElapsedTimer T;
+        T.start();
+        while (Window && Window->Mailing() && T.elapsed() < TimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(Window && Window->Mailing()) << "the mailing did not end";
     }
     // Ends the run (the program closed) and starts it again.
     bool Restart() { return Start(); }
@@ -113,7 +126,12 @@ protected:
         return S;
     }
     QList<qint64> Recorded() const { return SentIds(ParamZudedavo.CdsFile); }
-    void Tick() { QMetaObject::invokeMethod(Window->tmAvisos, "timeout"); }
+    void Tick()
+    {
+        QMetaObject::invokeMethod(Window->tmAvisos, "timeout");
+        WaitForMailing();
+    }
+    QString ErrorLog() const { return QString::fromUtf8(ReadFile(Dir.filePath("error.log"))); }
 
     QTemporaryDir Dir;
     QString DbFile;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -246,6 +247,7 @@ TEST_F(WindowTest, SaveStoresAppliesAndPolls)
     EXPECT_EQ(Window->PrioriIndex(), 1) << "Urgente by default";
     Presenter.Clear();
     Window->btnAceptar->click();
+    WaitForMailing();  // its poll mails the urgent one (to a server that is not there)
     EXPECT_EQ(Presenter.Count(), 0) << LastMessage().toStdString();
     EXPECT_FALSE(Window->isVisible());
 
@@ -452,6 +454,31 @@ TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
     EXPECT_EQ(Window->act_ActivaAvisos->text(), "Activa servicio de Avisos");
     EXPECT_TRUE(Window->tmAvisos->isActive()) << "each later poll tries again";
     EXPECT_FALSE(Window->Revisando());
+}
+
+}  // namespace
+
+namespace {
+
+// The alert's date: short date and long time without the zone, in every language the system
+// knows; no empty brackets left where the zone stood.
+TEST(AlertDate, LongTimeWithoutZoneInEveryLocale)
+{
+    const QLocale Before;
+    const QDateTime When(QDate(2026, 12, 24), QTime(14, 27, 35));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(AlertDateText(When), "24/12/26 14:27:35");
+    EXPECT_EQ(AlertDateText(QDateTime(QDate(2026, 12, 24), QTime(0, 0))), "24/12/26") << "midnight: the date alone";
+    for (const QLocale& L : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QLocale::setDefault(L);
+        const QString Text = AlertDateText(When);
+        const QString Compact = QString(Text).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_FALSE(Compact.contains("()") || Compact.contains("[]")) << L.name().toStdString() << ": " << Text.toStdString();
+        EXPECT_EQ(Text, Text.trimmed()) << L.name().toStdString();
+        EXPECT_FALSE(Text.contains(When.timeZoneAbbreviation())) << L.name().toStdString() << ": " << Text.toStdString();
+        EXPECT_TRUE(Text.startsWith(L.toString(When.date(), QLocale::ShortFormat))) << L.name().toStdString();
+    }
+    QLocale::setDefault(Before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLibrary>
 #include <QString>
 
@@ -179,6 +180,86 @@ TEST(KXmail, RefusalsAreReportedInTheBufferWithoutThePassword)
         b.set(c);
         EXPECT_FALSE(c.run()) << b.what;
         EXPECT_NE(c.error.find(b.error), std::string::npos) << b.what << ": " << c.error;
+    }
+}
+
+// The whole call within the documented bounds, the connection's end included: 20 s to connect,
+// 60 s for the send.
+TEST(KXmail, AStallingServerIsLeftWithinTheBounds)
+{
+    struct Stall {
+        SmtpTestServer::Mode mode;
+        qint64 boundMs;
+    };
+    for (const Stall& st : {Stall{SmtpTestServer::Mode::StallAtGreeting, 21000},
+                            Stall{SmtpTestServer::Mode::StallAfterData, 61000}}) {
+        SmtpTestServer smtp;
+        QString why;
+        ASSERT_TRUE(smtp.start(st.mode, "", "", &why)) << why.toStdString();
+        Call c;
+        c.port = smtp.port();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(c.run());
+        const qint64 took = t.elapsed();
+        EXPECT_LE(took, st.boundMs) << c.error;
+        EXPECT_GE(took, st.boundMs - 3000) << c.error;
+        EXPECT_TRUE(c.error.find("(28)") != std::string::npos || c.error.find("longer than 60 s") != std::string::npos)
+            << c.error;
+    }
+}
+
+// Only a host name, an IPv4 address or a bracketed IPv6 literal: nothing the URL could read as a
+// path, a fragment or a port of its own.
+TEST(KXmail, TheServerNameIsAHostAndNothingElse)
+{
+    SmtpTestServer smtp;
+    QString why;
+    ASSERT_TRUE(smtp.start(SmtpTestServer::Mode::Plain, "", "", &why)) << why.toStdString();
+    for (const char* bad : {"127.0.0.1#x", "127.0.0.1?x", "127.0.0.1/x", "127.0.0.1:25", "a@127.0.0.1",
+                            "127.0.0.256", "::1", "[::1", "[zz::1]", "-mail.example.com", "mail..example.com",
+                            "mail example.com", "mail\r\n.example.com", ""}) {
+        Call c;
+        c.host = bad;
+        c.port = smtp.port();
+        EXPECT_FALSE(c.run()) << bad;
+        EXPECT_EQ(c.error, "The mail server name is not valid.") << bad;
+    }
+    for (const char* good : {"127.0.0.1", "localhost"}) {
+        Call c;
+        c.host = good;
+        c.port = smtp.port();
+        EXPECT_TRUE(c.run()) << good << ": " << c.error;
+    }
+    Call v6;
+    v6.host = "[::1]";
+    v6.port = 1;
+    EXPECT_FALSE(v6.run());
+    EXPECT_NE(v6.error.find("(7)"), std::string::npos) << "a bracketed literal is taken: " << v6.error;
+    EXPECT_EQ(smtp.messages().size(), 2);
+}
+
+// An address outside ASCII goes out with SMTPUTF8 where the server offers it; elsewhere the
+// reason says what is missing.
+TEST(KXmail, AnAddressOutsideAsciiNeedsSmtpUtf8)
+{
+    for (const bool offered : {true, false}) {
+        SmtpTestServer smtp;
+        smtp.setSmtpUtf8(offered);
+        QString why;
+        ASSERT_TRUE(smtp.start(SmtpTestServer::Mode::Plain, "", "", &why)) << why.toStdString();
+        Call c;
+        c.port = smtp.port();
+        c.recipient = "josé.núñez@example.com";
+        if (offered) {
+            EXPECT_TRUE(c.run()) << c.error;
+            const auto mails = smtp.waitForMessages(1);
+            ASSERT_EQ(mails.size(), 1);
+            EXPECT_EQ(mails[0].to, QStringList{QString::fromUtf8("josé.núñez@example.com")});
+        } else {
+            EXPECT_FALSE(c.run());
+            EXPECT_NE(c.error.find("SMTPUTF8"), std::string::npos) << c.error;
+        }
     }
 }
 

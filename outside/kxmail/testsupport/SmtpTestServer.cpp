@@ -162,8 +162,10 @@ bool SmtpTestServer::start(Mode mode, const QString& user, const QString& passwo
     case Mode::Plain: args << QStringLiteral("plain"); break;
     case Mode::StartTls: args << QStringLiteral("starttls"); break;
     case Mode::Smtps: args << QStringLiteral("smtps"); break;
+    case Mode::StallAtGreeting: args << QStringLiteral("stall-greeting"); break;
+    case Mode::StallAfterData: args << QStringLiteral("stall-data"); break;
     }
-    if (mode != Mode::Plain) {
+    if (mode == Mode::StartTls || mode == Mode::Smtps) {
         QString why;
         if (!QFile::exists(certificateFile()) && !makeCertificate(state_.path(), &why))
             return fail(why);
@@ -179,6 +181,8 @@ bool SmtpTestServer::start(Mode mode, const QString& user, const QString& passwo
         login.close();
         args << QStringLiteral("--login") << login.fileName();
     }
+    if (smtpUtf8_)
+        args << QStringLiteral("--smtputf8");
 
     std::vector<QByteArray> bytes = {QByteArrayLiteral("/usr/bin/python3")};
     for (const QString& a : args)
@@ -224,6 +228,21 @@ bool SmtpTestServer::start(Mode mode, const QString& user, const QString& passwo
     }
     return fail(QStringLiteral("SMTP server did not start"));
 }
+
+void SmtpTestServer::refuse(const QByteArray& text)
+{
+    // written whole before it takes effect
+    const QString tmp = state_.filePath(QStringLiteral(".refuse.tmp"));
+    QFile f(tmp);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(text);
+        f.close();
+        QFile::remove(state_.filePath(QStringLiteral("refuse")));
+        QFile::rename(tmp, state_.filePath(QStringLiteral("refuse")));
+    }
+}
+
+void SmtpTestServer::accept() { QFile::remove(state_.filePath(QStringLiteral("refuse"))); }
 
 int SmtpTestServer::stop()
 {

@@ -35,7 +35,9 @@ struct ReceivedMail {
 
 class SmtpTestServer {
 public:
-    enum class Mode { Plain, StartTls, Smtps };
+    // StallAtGreeting: connections are accepted and never answered; StallAfterData: every command
+    // is answered up to the message's end, then nothing more (not even QUIT).
+    enum class Mode { Plain, StartTls, Smtps, StallAtGreeting, StallAfterData };
 
     SmtpTestServer();
     ~SmtpTestServer();
@@ -44,6 +46,12 @@ public:
 
     // An empty user: no login is asked for.
     bool start(Mode mode, const QString& user = {}, const QString& password = {}, QString* error = nullptr);
+    // Offer SMTPUTF8 from the next start on.
+    void setSmtpUtf8(bool on) { smtpUtf8_ = on; }
+    // Refuse (554 after DATA) every message whose data hold text, any message when it is empty,
+    // until accept().
+    void refuse(const QByteArray& text = {});
+    void accept();
     int stop();  // exit code; -1 when killed, -2 when not running
     bool running() const { return pid_ > 0; }
 
@@ -63,6 +71,7 @@ private:
     QTemporaryDir state_;
     pid_t pid_ = -1;
     int port_ = 0;
+    bool smtpUtf8_ = false;
 };
 
 }  // namespace kxmail_test
