@@ -1,5 +1,6 @@
 // The real Zudedavo program, copied into a program folder of the test's own: one instance per
 // user, and a kill -9 in the middle of a poll that leaves the sent store whole.
+#include "SmtpTestServer.h"
 #include "ZudFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 
@@ -139,6 +141,50 @@ TEST_F(ProgramTest, KillDuringAPollLeavesTheStoreWholeWithEveryIdRecordedBefore)
     // the next run opens the store and completes the poll
     Launch(First);
     EXPECT_EQ(WaitForRecorded(250000, 60000), 250000) << Log().toStdString();
+}
+
+// A kill -9 in the middle of a mailing: each request is mailed at least once, and a second time
+// only the one whose message had gone out when the kill came before its mark.
+TEST_F(ProgramTest, KillDuringAMailingLosesNoMail)
+{
+    kxmail_test::SmtpTestServer Smtp;
+    QString Why;
+    ASSERT_TRUE(Smtp.start(kxmail_test::SmtpTestServer::Mode::Plain, "", "", &Why)) << Why.toStdString();
+    ASSERT_TRUE(QFile::link(qEnvironmentVariable("KX_BIN_DIR") + "/KXmail.dll", Dir.filePath("KXmail.dll")));
+    {
+        Db D(DbFile);
+        D.Smtp("127.0.0.1", Smtp.port(), "avisos@example.com", "", 0, 0);
+    }
+    const QJsonObject Record{{"Cfg_Min_Open", 1}, {"Cfg_Min_Reload", 10}, {"Send_Popup", false},
+                             {"Send_Email", true}, {"Send_Email_To", "jefe@example.com"}, {"Filter_Active", false}};
+    WriteFile(Dir.filePath("Zudedavo.grt"),
+              QJsonDocument(QJsonObject{{"Format", "Zudedavo.grt"}, {"Version", 1}, {"Record", Record}}).toJson());
+    AddRequests(1, 40);
+    Launch(First);
+    ASSERT_GE(Smtp.waitForMessages(5, 30000).size(), 5) << Log().toStdString();
+    kill(pid_t(First.processId()), SIGKILL);
+    First.waitForFinished(5000);
+    const qsizetype AtKill = Smtp.messages().size();
+    ASSERT_LT(AtKill, 40) << "the kill came after the mailing";
+
+    Launch(Second);
+    Smtp.waitForMessages(40, 60000);
+    QThread::msleep(500);  // nothing more comes
+    QMap<QString, int> Count;
+    for (const auto& M : Smtp.messages())
+        ++Count[M.subject()];
+    for (int Id = 1; Id <= 40; ++Id)
+        EXPECT_GE(Count.value(QStringLiteral("Solicitud KX %1: x").arg(Id)), 1) << Id << Log().toStdString();
+    int Twice = 0;
+    for (auto It = Count.cbegin(); It != Count.cend(); ++It) {
+        EXPECT_LE(It.value(), 2) << It.key().toStdString();
+        if (It.value() == 2) {
+            ++Twice;
+            EXPECT_EQ(It.key(), Smtp.messages().value(int(AtKill) - 1).subject()) << "only the last one before the kill";
+        }
+    }
+    EXPECT_LE(Twice, 1);
+    EXPECT_EQ(Smtp.messages().size(), 40 + Twice);
 }
 
 }  // namespace

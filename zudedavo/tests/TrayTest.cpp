@@ -4,6 +4,7 @@
 #include "KX9Starts.h"
 #include "WindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -70,6 +71,42 @@ TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
     EXPECT_TRUE(Window->trayicon->isVisible());
     EXPECT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
     qunsetenv("KX9_RECORD");
+}
+
+// A mail server that never answers: the mailing runs beside the GUI, so the start ends, the icon's
+// menu opens and the poll timer runs on; the poll does not start a second mailing meanwhile.
+TEST_F(TrayTest, TheTrayAnswersWhileAMailingWaitsForItsServer)
+{
+    ASSERT_TRUE(kxtest::HasTrayHost());
+    QString Why;
+    ASSERT_TRUE(Smtp.start(kxmail_test::SmtpTestServer::Mode::StallAtGreeting, "", "", &Why)) << Why.toStdString();
+    Data->Smtp("127.0.0.1", Smtp.port(), "avisos@example.com", "", 0, 0);
+    Data->Request(10, 11, "Uno");
+    Settings(false, true);
+    QElapsedTimer T;
+    T.start();
+    ASSERT_TRUE(Start(false));
+    EXPECT_LT(T.elapsed(), 5000) << "the start waited for the mail server";
+    ASSERT_TRUE(Window->Mailing());
+    ASSERT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
+
+    const QRect Place = Window->trayicon->geometry();
+    ASSERT_TRUE(kxtest::ClickAt(Place.center(), 3));
+    QTRY_VERIFY_WITH_TIMEOUT(Window->popZudedavo->isVisible(), 5000);
+    EXPECT_TRUE(Window->Mailing());
+    QTest::keyClick(Window->popZudedavo, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!Window->popZudedavo->isVisible(), 5000);
+
+    Data->Request(20, 11, "Dos");
+    QMetaObject::invokeMethod(Window->tmAvisos, "timeout");
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_TRUE(Window->Revisando()) << "the poll's guard holds across the mailing";
+    EXPECT_LT(T.elapsed(), 15000);
+
+    WaitForMailing(30000);
+    EXPECT_FALSE(Window->Revisando());
+    EXPECT_TRUE(ErrorLog().contains("(28)")) << ErrorLog().toStdString();
+    EXPECT_EQ(Recorded(), QList<qint64>{10}) << "the tick during the mailing did not poll";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ protected:
         Data->Smtp("127.0.0.1", Smtp.port(), "avisos@example.com", "pw", 0, 2);
     }
     // Data module and window as the main block makes them; the start sequence's result.
-    bool Start()
+    bool Start(bool WaitForMail = true)
     {
         Window.reset();
         DataModule.reset();
@@ -95,7 +95,8 @@ protected:
         DataZudedavo = DataModule.get();
         Window = std::make_unique<TfrmZudedavo>();
         const bool Go = Window->FormCreate();
-        WaitForMailing();
+        if (WaitForMail)
+            WaitForMailing();
         return Go;
     }
     // The mailing a poll started runs on its own thread; its end is handed back through the
