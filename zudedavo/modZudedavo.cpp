@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,18 @@ struct BusyGuard {
             Flag = false;
     }
 };
+
+// The two pictures of the alert items, read once; the strip's format named, so that no image
+// plugin is loaded to find it out.
+const QList<QPixmap>& AlertImages()
+{
+    static const QList<QPixmap> Images = [] {
+        QImageReader Reader(QStringLiteral(":/alert/request_images.png"), "PNG");
+        Reader.setAutoDetectImageFormat(false);
+        return ImageListFromStrip(Reader.read());
+    }();
+    return Images;
+}
 
 QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
 {
@@ -160,33 +173,49 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     ButtonStrip_->insertWidget(0, btnMenu);
 
     trayicon = new QSystemTrayIcon(this);
-    trayicon->setIcon(QIcon(RequestAlertImages().value(0)));
+    trayicon->setIcon(QIcon(AlertImages().value(0)));
     trayicon->setContextMenu(popZudedavo);
     connect(trayicon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         if (Reason == QSystemTrayIcon::DoubleClick)
             trayiconDblClick();
     });
 
-    AlertWindow = new TAdvAlertWindow();
-    AlertWindow->SetAlwaysOnTop(true);
-    AlertWindow->SetPopupSize(QSize(300, 200));
-    AlertWindow->SetMarginSize(4);
-    AlertWindow->SetFade(0, 220, 5, 2);
-    AlertWindow->SetShowScrollers(true);
-    AlertWindow->SetShowDelete(false);
-    AlertWindow->SetShowPopup(true);
-    AlertWindow->SetImages(RequestAlertImages());
-    AlertWindow->SetWindowColors(0xF7F3F3, 0xE6D8D8);
-    AlertWindow->SetCaptionColors(0xBFA7A8, 0x947C7C);
-    AlertWindow->SetBorderColor(0x947C7C);
-    AlertWindow->SetAutoHide(true);
     popAlertWindow = new QMenu(this);
     popAlertWindow->addAction(act_VerLista);
-    AlertWindow->SetPopupMenu(popAlertWindow);
-    AlertWindow->AddMessage(TAlertMessage{});  // the start-up item, gone with the first poll
 
     cdsSolicitud.setProviderName(QStringLiteral("dspViewSolicitudes"));
     Retranslate();
+}
+
+TAdvAlertWindow& TfrmZudedavo::Alerts()
+{
+    // built when it is first needed: an idle program that has shown nothing holds none
+    if (!AlertWindow) {
+        AlertWindow = new TAdvAlertWindow();
+        AlertWindow->SetAlwaysOnTop(true);
+        AlertWindow->SetPopupSize(QSize(300, 200));
+        AlertWindow->SetMarginSize(4);
+        AlertWindow->SetFade(0, 220, 5, 2);
+        AlertWindow->SetShowScrollers(true);
+        AlertWindow->SetShowDelete(false);
+        AlertWindow->SetShowPopup(true);
+        AlertWindow->SetImages(AlertImages());
+        AlertWindow->SetWindowColors(0xF7F3F3, 0xE6D8D8);
+        AlertWindow->SetCaptionColors(0xBFA7A8, 0x947C7C);
+        AlertWindow->SetBorderColor(0x947C7C);
+        AlertWindow->SetPopupMenu(popAlertWindow);
+        AlertWindow->SetAutoHide(true);
+        AlertWindow->SetDisplayTime(AlertDisplayTime_);
+        RetranslateAlerts();
+    }
+    return *AlertWindow;
+}
+
+void TfrmZudedavo::RetranslateAlerts()
+{
+    if (!AlertWindow)
+        return;
+    RetranslateAlerts();
 }
 
 TfrmZudedavo::~TfrmZudedavo()
@@ -373,8 +402,7 @@ void TfrmZudedavo::Retranslate()
     act_Idioma->setText(tr("Cambiar Idioma"));
     act_Cerrar->setText(tr("Cerrar"));
     btnMenu->setText(tr("Menú"));
-    AlertWindow->SetPositionFormat(tr("%d de %d"));
-    AlertWindow->SetHints({tr("Siguiente"), tr("Anterior"), tr("Cerrar"), tr("Eliminar"), tr("Popup")});
+    RetranslateAlerts();
 }
 
 void TfrmZudedavo::changeEvent(QEvent* Event)
@@ -510,8 +538,11 @@ void TfrmZudedavo::CheckTimeReload()
 
 void TfrmZudedavo::ApplyAlertDisplayTime()
 {
-    AlertWindow->SetAutoHide(true);
-    AlertWindow->SetDisplayTime(ParamZudedavo.TimeOpen * AlertMsPerMinute);
+    AlertDisplayTime_ = ParamZudedavo.TimeOpen * AlertMsPerMinute;
+    if (AlertWindow) {
+        AlertWindow->SetAutoHide(true);
+        AlertWindow->SetDisplayTime(AlertDisplayTime_);
+    }
 }
 
 void TfrmZudedavo::ApplyPollInterval()
@@ -611,7 +642,8 @@ void TfrmZudedavo::act_CerrarExecute()
 {
     GuardedCall([&] {
         hide();
-        AlertWindow->CloseNow();
+        if (AlertWindow)
+            AlertWindow->CloseNow();
         trayicon->hide();
         QCoreApplication::quit();
     });
@@ -935,7 +967,7 @@ void TfrmZudedavo::CheckRequests(bool ClearFirst)
 
 bool TfrmZudedavo::AlertsChanged()
 {
-    const int N = AlertWindow->MessageCount();
+    const int N = AlertWindow ? AlertWindow->MessageCount() : 0;
     if (tbSolicitud.recordCount() != N)
         return true;
     const int StatusField = tbSolicitud.fieldIndex(QStringLiteral("Id_Status"));
@@ -994,7 +1026,8 @@ void TfrmZudedavo::BuildAlerts()
                                   Row.value(Desc).toString(), Row.value(Description).toString(),
                                   Row.value(Urgent).toBool()));
     // the items go in at the end, in list order, with one layout of the window
-    AlertWindow->AddMessages(Items);
+    if (!Items.isEmpty())
+        Alerts().AddMessages(Items);
 }
 
 TfrmZudedavo::TAlertTexts::TAlertTexts()
@@ -1030,6 +1063,8 @@ TAlertMessage TfrmZudedavo::SetAlertItem(const TAlertTexts& T, qint64 IdRequest,
 
 void TfrmZudedavo::ShowAlerts()
 {
+    if (!AlertWindow)
+        return;  // nothing built, nothing to show
     AlertWindow->Show();
     if (AlertWindow->isVisible()) {
         AlertWindow->First();
@@ -1039,6 +1074,8 @@ void TfrmZudedavo::ShowAlerts()
 
 void TfrmZudedavo::ClearAlerts()
 {
+    if (!AlertWindow)
+        return;
     AlertWindow->CloseNow();
     AlertWindow->ClearMessages();
 }

@@ -120,7 +120,9 @@ public:
     QAction* act_Cerrar = nullptr;
     QTimer* tmAvisos = nullptr;
     QTimer* tmActualiza_Inicio = nullptr;
+    // The alert window, built on first use (null until then); Alerts() builds it.
     TAdvAlertWindow* AlertWindow = nullptr;
+    TAdvAlertWindow& Alerts();
     QMenu* popAlertWindow = nullptr;
     QToolButton* btnMenu = nullptr;  // the tray menu on the window, shown only without a tray
 
@@ -177,6 +179,7 @@ private:
     void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
     void ShowWithoutTray();
     void MailingDone();
+    void RetranslateAlerts();
 
     zudedavo::TDataBusinessSolicitudes* FBusiness_Solicitudes = nullptr;
     zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
@@ -193,6 +196,7 @@ private:
     ado::ClientDataSet cdsSolicitud;
     TSMTPAccount Account_;
     TMailing* Mailing_ = nullptr;
+    int AlertDisplayTime_ = 55000;
 
     QLabel* Labels_[12] = {};
     QGroupBox* grpAvisos_ = nullptr;

@@ -200,9 +200,9 @@ int main(int argc, char** argv)
     DataZudedavo = &Data;
     TfrmZudedavo::TrayHostOverride = true;  // hidden behind its icon, as on a desktop with a tray
     TfrmZudedavo Window;
-    if (!Window.FormCreate() || Window.AlertWindow->MessageCount() != kRequests / kListedEvery) {
+    if (!Window.FormCreate() || Window.Alerts().MessageCount() != kRequests / kListedEvery) {
         std::fprintf(stderr, "the first poll did not list %d requests (%d)\n", kRequests / kListedEvery,
-                     Window.AlertWindow->MessageCount());
+                     Window.Alerts().MessageCount());
         return 2;
     }
     const QByteArray Sql =

@@ -22,7 +22,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Presenter.Count(), 0) << Presenter.Last().Content.toStdString();
 
     EXPECT_EQ(Shown(), (QList<qint64>{10, 30})) << "the start-up item is gone";
-    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_TRUE(Window->Alerts().isVisible());
     EXPECT_EQ(Recorded(), (QList<qint64>{10, 30}));
     const auto Mails = Smtp.waitForMessages(2);
     ASSERT_EQ(Mails.size(), 2);
@@ -32,7 +32,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Mails[0].from, "avisos@example.com");
     EXPECT_EQ(Mails[1].subject(), "Solicitud KX 30: Fuga de agua");
 
-    const TAlertMessage& Urgent = Window->AlertWindow->Message(1);
+    const TAlertMessage& Urgent = Window->Alerts().Message(1);
     EXPECT_EQ(Urgent.ImageIndex, 1);
     EXPECT_EQ(Urgent.Color, AlertColorUrgent);
     EXPECT_EQ(Urgent.ColorTo, 0xFFFFFFu);
@@ -43,7 +43,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Urgent.Text[3], "Estado:      RECORDATORIO<br>");
     EXPECT_EQ(Urgent.Text[4], "Solicitante: Luis<br>");
     EXPECT_EQ(Urgent.Text[5], "<br>Fuga de agua");
-    const TAlertMessage& Normal = Window->AlertWindow->Message(0);
+    const TAlertMessage& Normal = Window->Alerts().Message(0);
     EXPECT_EQ(Normal.Text[1], "Solicitud:   10<br>");
     EXPECT_EQ(Normal.Color, AlertColorNormal);
     EXPECT_EQ(Normal.ImageIndex, 0);
@@ -63,15 +63,15 @@ TEST_P(PollTest, ChangesOfTheList)
     ASSERT_EQ(Subjects(2).size(), 2);
 
     // nothing new: nothing recorded, shown again or mailed
-    Window->AlertWindow->CloseNow();
+    Window->Alerts().CloseNow();
     Tick();
-    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    EXPECT_FALSE(Window->Alerts().isVisible());
 
     // a new request: only it is mailed; the window is rebuilt and shown
     Data->Request(30, 11, "Tres");
     Tick();
     EXPECT_EQ(Shown(), (QList<qint64>{10, 20, 30}));
-    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_TRUE(Window->Alerts().isVisible());
     EXPECT_EQ(Subjects(3).last(), "Solicitud KX 30: Tres");
 
     // one leaves: rebuilt without it, nothing mailed
@@ -82,28 +82,28 @@ TEST_P(PollTest, ChangesOfTheList)
     // a swap: the count stays, one shown request left and another came
     Data->SetStatus(10, 7);
     Data->Request(40, 12, "Cuatro");
-    Window->AlertWindow->CloseNow();
+    Window->Alerts().CloseNow();
     Tick();
     EXPECT_EQ(Shown(), (QList<qint64>{30, 40}));
-    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_TRUE(Window->Alerts().isVisible());
     EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30, 40}));
     const QStringList S = Subjects(4);
     ASSERT_EQ(S.size(), 4);
     EXPECT_EQ(S.last(), "Solicitud KX 40: Cuatro");
 
     // reported to reminder while hidden: no change
-    Window->AlertWindow->CloseNow();
+    Window->Alerts().CloseNow();
     Data->SetStatus(30, 8);
     Tick();
-    EXPECT_EQ(Window->AlertWindow->Message(0).ImageIndex, 0);
-    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    EXPECT_EQ(Window->Alerts().Message(0).ImageIndex, 0);
+    EXPECT_FALSE(Window->Alerts().isVisible());
     // while shown: rebuilt with the reminder picture, nothing mailed
     Window->ShowAlerts();
     Tick();
-    EXPECT_EQ(Window->AlertWindow->Message(0).ImageIndex, 1);
+    EXPECT_EQ(Window->Alerts().Message(0).ImageIndex, 1);
     Data->SetUrgent(40, true);
     Tick();
-    EXPECT_EQ(Window->AlertWindow->Message(1).Color, AlertColorUrgent);
+    EXPECT_EQ(Window->Alerts().Message(1).Color, AlertColorUrgent);
     EXPECT_EQ(Subjects(0).size(), 4);
 
     // nothing left: the window is hidden and emptied
@@ -111,7 +111,7 @@ TEST_P(PollTest, ChangesOfTheList)
     Data->SetStatus(40, 2);
     Tick();
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    EXPECT_FALSE(Window->Alerts().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PollTest, ::testing::Values(maDirectAccess, maSOAPAccess),
@@ -162,7 +162,7 @@ TEST_F(MailingTest, AlertsOffStillRecordsAndMails)
     Settings(false, true);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_FALSE(Window->AlertWindow->isVisible());
+    EXPECT_FALSE(Window->Alerts().isVisible());
     EXPECT_EQ(Subjects(1), QStringList{"Solicitud KX 10: Uno"});
     Data->Request(20, 11, "Dos");
     Tick();

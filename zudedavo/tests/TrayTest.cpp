@@ -33,7 +33,7 @@ TEST_F(TrayTest, MenuAndIconAnswerRealClicks)
     EXPECT_FALSE(Window->btnMenu->isVisible());
     ASSERT_TRUE(Window->trayicon->isVisible());
     ASSERT_TRUE(kxtest::WaitUntilDocked(*Window->trayicon));
-    EXPECT_TRUE(Window->AlertWindow->isVisible());
+    EXPECT_TRUE(Window->Alerts().isVisible());
 
     // double click on the icon: the main product starts from the program folder
     QRect Place = Window->trayicon->geometry();

@@ -115,7 +115,7 @@ protected:
     QList<qint64> Shown() const
     {
         QList<qint64> Ids;
-        for (const TAlertMessage& M : Window->AlertWindow->Messages())
+        for (const TAlertMessage& M : Window->Alerts().Messages())
             Ids << M.Tag;
         return Ids;
     }

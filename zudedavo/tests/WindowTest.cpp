@@ -89,7 +89,7 @@ TEST_F(WindowTest, StartAppliesCorrectedTimesAndRunsTheService)
         ParamZudedavo.TimeReload = c.reload;
         DataModule->SaveConfig();
         ASSERT_TRUE(Start());
-        EXPECT_EQ(Window->AlertWindow->DisplayTime(), c.displayMs) << c.open;
+        EXPECT_EQ(Window->Alerts().DisplayTime(), c.displayMs) << c.open;
         EXPECT_EQ(Window->tmAvisos->interval(), c.intervalMs) << c.reload;
         EXPECT_TRUE(Window->tmAvisos->isActive());
         EXPECT_TRUE(Window->ServiceRunning());
@@ -259,7 +259,7 @@ TEST_F(WindowTest, SaveStoresAppliesAndPolls)
     EXPECT_EQ(r.value("Filter_Item5_Cond").toInt(), 1);
     EXPECT_EQ(r.value("Filter_SQLString").toString(), ParamZudedavo.FilterSQL);
     EXPECT_EQ(Window->tmAvisos->interval(), 180 * 60000);
-    EXPECT_EQ(Window->AlertWindow->DisplayTime(), 275000);
+    EXPECT_EQ(Window->Alerts().DisplayTime(), 275000);
     EXPECT_TRUE(Window->tmAvisos->isActive());
     QString run;
     ReadRegistryValue("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\", "ZudedavoKX", true, run);
@@ -329,7 +329,7 @@ TEST_F(WindowTest, ScreenshotsOfBothPagesAndTheAlertWindow)
     Window->pgMain->setCurrentIndex(1);
     const QString filter = kxtest::SaveScreenshot(*Window, "zudedavo_config_filter");
     Window->btnCancelar->click();
-    const QString alert = kxtest::SaveScreenshot(*Window->AlertWindow, "zudedavo_alert");
+    const QString alert = kxtest::SaveScreenshot(Window->Alerts(), "zudedavo_alert");
     for (const QString& f : {general, filter, alert}) {
         EXPECT_FALSE(f.isEmpty());
         const QImage img(f);
