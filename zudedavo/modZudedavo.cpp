@@ -144,7 +144,6 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     setWindowFlags(Bandeja ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                   : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    BuildUi();
 
     tmAvisos = new QTimer(this);
     tmAvisos->setInterval(60000);
@@ -170,7 +169,6 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     connect(act_Cerrar, &QAction::triggered, this, [this] { act_CerrarExecute(); });
     btnMenu = NewTrayMenuButton(popZudedavo, this);
     btnMenu->setVisible(!Bandeja);
-    ButtonStrip_->insertWidget(0, btnMenu);
 
     trayicon = new QSystemTrayIcon(this);
     trayicon->setIcon(QIcon(AlertImages().value(0)));
@@ -215,7 +213,8 @@ void TfrmZudedavo::RetranslateAlerts()
 {
     if (!AlertWindow)
         return;
-    RetranslateAlerts();
+    AlertWindow->SetPositionFormat(tr("%d de %d"));
+    AlertWindow->SetHints({tr("Siguiente"), tr("Anterior"), tr("Cerrar"), tr("Eliminar"), tr("Popup")});
 }
 
 TfrmZudedavo::~TfrmZudedavo()
@@ -238,6 +237,16 @@ TfrmZudedavo::~TfrmZudedavo()
     delete AlertWindow;
     if (frmZudedavo == this)
         frmZudedavo = nullptr;
+}
+
+void TfrmZudedavo::EnsureUi()
+{
+    // the configuration window is built when it is first shown: the idle program holds none
+    if (pgMain)
+        return;
+    BuildUi();
+    ButtonStrip_->insertWidget(0, btnMenu);
+    RetranslateWindow();
 }
 
 void TfrmZudedavo::BuildUi()
@@ -354,6 +363,14 @@ void TfrmZudedavo::BuildUi()
 
 void TfrmZudedavo::Retranslate()
 {
+    RetranslateWindow();
+    RetranslateMenu();
+}
+
+void TfrmZudedavo::RetranslateWindow()
+{
+    if (!pgMain)
+        return;
     setWindowTitle(ZudedavoTitle());
     btnAceptar->setText(tr("Guardar"));
     btnCancelar->setText(tr("Cancelar"));
@@ -389,7 +406,10 @@ void TfrmZudedavo::Retranslate()
     Fill(cbFiltroTIPO, DataZudedavo ? DataZudedavo->MemFiltroTipo : FilterKindNames());
     for (int Row = 1; Row <= 4; ++Row)
         Fill(cbFiltro[Row], DataZudedavo ? DataZudedavo->MemFiltroCond : FilterCondNames());
+}
 
+void TfrmZudedavo::RetranslateMenu()
+{
     act_VerLista->setText(tr("Abrir Virozizeraviv id Oderavovira"));
     QFont Bold = act_VerLista->font();
     Bold.setBold(true);
@@ -692,6 +712,7 @@ void TfrmZudedavo::CloseConfiguration()
 
 void TfrmZudedavo::ShowConfiguration()
 {
+    EnsureUi();
     const TParamZudedavo& P = ParamZudedavo;
     chbIniciaAuto->setChecked(P.StartAuto);
     chbSendPopup->setChecked(P.SendPopup);

@@ -126,6 +126,7 @@ public:
     QMenu* popAlertWindow = nullptr;
     QToolButton* btnMenu = nullptr;  // the tray menu on the window, shown only without a tray
 
+    // The configuration window's controls: null until the window is first shown.
     QTabWidget* pgMain = nullptr;
     QWidget* pageGeneral = nullptr;
     QWidget* pageFiltro = nullptr;
@@ -175,7 +176,10 @@ private:
                                       const QString& Description, bool Urgent);
     void CopyIntoSolicitudes(const ado::DataSet& Source);
     void BuildUi();
+    void EnsureUi();
     void Retranslate();
+    void RetranslateWindow();
+    void RetranslateMenu();
     void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
     void ShowWithoutTray();
     void MailingDone();

@@ -2,7 +2,7 @@
 // request database) against a bare Qt program with one tray icon, both started here and
 // measured after they settled. Run it on a desktop with a tray host:
 //   build/tests/kx_desktop_run build/bin/bench_zudedavo_memory
-// Goal: Zudedavo's resident set at most 2 times the bare program's. Exits non-zero when missed.
+// Goal: Zudedavo's resident set at most 1.4 times the bare program's. Exits non-zero when missed.
 #include "Ado.h"
 #include "BenchSupport.h"
 #include "modCreaBaseSolicitudes.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     }
     const double Ratio = double(ZudKb) / double(BareKb);
     std::printf("resident memory idle behind the tray icon: Zudedavo %lld KiB, bare Qt tray program %lld KiB; ratio %.2f "
-                "(goal 2.00 or less)%s\n",
+                "(goal 1.40 or less)%s\n",
                 ZudKb, BareKb, Ratio, qEnvironmentVariableIsEmpty("DISPLAY") ? " [no desktop: no tray]" : "");
-    return Ratio <= 2.0 ? 0 : 1;
+    return Ratio <= 1.4 ? 0 : 1;
 }
