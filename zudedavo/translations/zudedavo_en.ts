@@ -1,5 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
-<TS version="2.1" sourcelanguage="es" language="en">
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
 <context>
     <name>FilterRules</name>
     <message>
@@ -28,6 +29,10 @@
     <message>
         <source>El archivo de solicitudes enviadas no está abierto.</source>
         <translation>The file of sent requests is not open.</translation>
+    </message>
+    <message>
+        <source>El archivo de solicitudes enviadas no es de este programa (%1)</source>
+        <translation>The file of sent requests is not one of this program (%1)</translation>
     </message>
 </context>
 <context>
@@ -177,9 +182,9 @@
         <translation>The database does not exist: </translation>
     </message>
     <message>
-        <source>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <source>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</source>
-        <translation>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <translation>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -187,16 +192,16 @@
         <translation>Error while updating the request database.</translation>
     </message>
     <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd" />
-<byte value="xd" />
-1. Abra el "Centro de soporte".<byte value="xd" />
-2. Seleccione la pestaña "Acerca del sistema".<byte value="xd" />
-3. De clic en el botón "Cambiar idioma" y seleccione el idioma deseado.</source>
-        <translation>To change the language of the KX programs: <byte value="xd" />
-<byte value="xd" />
-1. Open the "Support center".<byte value="xd" />
-2. Select the "About the system" tab.<byte value="xd" />
-3. Click the "Change language" button and choose the language.</translation>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>To change the language of the KX programs: <byte value="xd"/>
+<byte value="xd"/>
+1. Open the &quot;Support center&quot;.<byte value="xd"/>
+2. Select the &quot;About the system&quot; tab.<byte value="xd"/>
+3. Click the &quot;Change language&quot; button and choose the language.</translation>
     </message>
     <message>
         <source>Debe seleccionar algún medio por el cual desea recibir los avisos.</source>
@@ -207,28 +212,28 @@
         <translation>The mail server of this request database is wrong or has not been set up.</translation>
     </message>
     <message>
-        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "Virozizeraviv id Oderavovira".</source>
-        <translation>To receive notices by e-mail, set up the mail server in "Virozizeraviv id Oderavovira".</translation>
+        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el &quot;Virozizeraviv id Oderavovira&quot;.</source>
+        <translation>To receive notices by e-mail, set up the mail server in &quot;Virozizeraviv id Oderavovira&quot;.</translation>
     </message>
     <message>
         <source>Debe teclear el correo electrónico.</source>
         <translation>You must type the e-mail address.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser menor a %1 minutos.</source>
-        <translation>The time to "Keep the notice window open" must not be less than %1 minutes.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser menor a %1 minutos.</source>
+        <translation>The time to &quot;Keep the notice window open&quot; must not be less than %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser mayor a %1 minutos.</source>
-        <translation>The time to "Keep the notice window open" must not be more than %1 minutes.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>The time to &quot;Keep the notice window open&quot; must not be more than %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser menor a %1 minutos.</source>
-        <translation>The time to "Check for reported requests" must not be less than %1 minutes.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser menor a %1 minutos.</source>
+        <translation>The time to &quot;Check for reported requests&quot; must not be less than %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser mayor a %1 minutos.</source>
-        <translation>The time to "Check for reported requests" must not be more than %1 minutes.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>The time to &quot;Check for reported requests&quot; must not be more than %1 minutes.</translation>
     </message>
     <message>
         <source>Debe seleccionar como desea que se cumplan las reglas seleccionadas.</source>
@@ -243,8 +248,8 @@
         <translation>You must choose the kind of condition for Group 1.</translation>
     </message>
     <message>
-        <source>Debe seleccionar el tipo de condición que aplicará al "Grupo 2"...</source>
-        <translation>You must choose the kind of condition for "Group 2"...</translation>
+        <source>Debe seleccionar el tipo de condición que aplicará al &quot;Grupo 2&quot;...</source>
+        <translation>You must choose the kind of condition for &quot;Group 2&quot;...</translation>
     </message>
     <message>
         <source>Debe seleccionar el tipo de condición que aplicará a la descripción de la solicitud.</source>
@@ -259,8 +264,8 @@
         <translation>You must type the text that filters Group 1.</translation>
     </message>
     <message>
-        <source>Debe teclear el texto que se usará para filtrar el "Grupo 2"...</source>
-        <translation>You must type the text that filters "Group 2"...</translation>
+        <source>Debe teclear el texto que se usará para filtrar el &quot;Grupo 2&quot;...</source>
+        <translation>You must type the text that filters &quot;Group 2&quot;...</translation>
     </message>
     <message>
         <source>Debe teclear el texto que se usará para filtrar la descripción de la solicitud.</source>
@@ -350,8 +355,8 @@
         <translation>KX - Zedod iz Ozoririzode</translation>
     </message>
     <message>
-        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa "Virozizeraviv id Oderavovira". </source>
-        <translation>To use Zedod iz Ozoririzode, first set the connection mode in the program "Virozizeraviv id Oderavovira". </translation>
+        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa &quot;Virozizeraviv id Oderavovira&quot;. </source>
+        <translation>To use Zedod iz Ozoririzode, first set the connection mode in the program &quot;Virozizeraviv id Oderavovira&quot;. </translation>
     </message>
     <message>
         <source>Solo está permitido escribir letras y números.</source>
@@ -383,6 +388,10 @@
     <message>
         <source>El archivo KXmail.dll no existe.</source>
         <translation>The file KXmail.dll does not exist.</translation>
+    </message>
+    <message>
+        <source>Error desconocido al enviar el correo.</source>
+        <translation>Unknown error while sending the mail.</translation>
     </message>
 </context>
 </TS>

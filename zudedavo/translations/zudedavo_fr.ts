@@ -1,5 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
-<TS version="2.1" sourcelanguage="es" language="fr">
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="es">
 <context>
     <name>FilterRules</name>
     <message>
@@ -23,11 +24,15 @@
     </message>
     <message>
         <source>No se puede abrir el archivo de solicitudes enviadas</source>
-        <translation>Impossible d'ouvrir le fichier des demandes envoyées</translation>
+        <translation>Impossible d&apos;ouvrir le fichier des demandes envoyées</translation>
     </message>
     <message>
         <source>El archivo de solicitudes enviadas no está abierto.</source>
-        <translation>Le fichier des demandes envoyées n'est pas ouvert.</translation>
+        <translation>Le fichier des demandes envoyées n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>El archivo de solicitudes enviadas no es de este programa (%1)</source>
+        <translation>Le fichier des demandes envoyées n'appartient pas à ce programme (%1)</translation>
     </message>
 </context>
 <context>
@@ -50,7 +55,7 @@
     </message>
     <message>
         <source>Iniciar la aplicación automáticamente al iniciar Windows.</source>
-        <translation>Démarrer l'application automatiquement au démarrage de Windows.</translation>
+        <translation>Démarrer l&apos;application automatiquement au démarrage de Windows.</translation>
     </message>
     <message>
         <source>Recibir avisos</source>
@@ -78,7 +83,7 @@
     </message>
     <message>
         <source>min. verificar si hay nuevas solicitudes reportadas.</source>
-        <translation>min. vérifier s'il y a de nouvelles demandes signalées.</translation>
+        <translation>min. vérifier s&apos;il y a de nouvelles demandes signalées.</translation>
     </message>
     <message>
         <source>Solo recibir avisos que cumplan con</source>
@@ -90,7 +95,7 @@
     </message>
     <message>
         <source>Nombre de usuario</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Grupo 1</source>
@@ -174,12 +179,12 @@
     </message>
     <message>
         <source>No existe la base de datos: </source>
-        <translation>La base de données n'existe pas : </translation>
+        <translation>La base de données n&apos;existe pas : </translation>
     </message>
     <message>
-        <source>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <source>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</source>
-        <translation>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <translation>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -187,15 +192,15 @@
         <translation>Erreur lors de la mise à jour de la base de données des demandes.</translation>
     </message>
     <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd" />
-<byte value="xd" />
-1. Abra el "Centro de soporte".<byte value="xd" />
-2. Seleccione la pestaña "Acerca del sistema".<byte value="xd" />
-3. De clic en el botón "Cambiar idioma" y seleccione el idioma deseado.</source>
-        <translation>Pour changer la langue des programmes du KX : <byte value="xd" />
-<byte value="xd" />
-1. Ouvrez le « Centre d'assistance ».<byte value="xd" />
-2. Choisissez l'onglet « À propos du système ».<byte value="xd" />
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Pour changer la langue des programmes du KX : <byte value="xd"/>
+<byte value="xd"/>
+1. Ouvrez le « Centre d&apos;assistance ».<byte value="xd"/>
+2. Choisissez l&apos;onglet « À propos du système ».<byte value="xd"/>
 3. Cliquez sur le bouton « Changer de langue » et choisissez la langue.</translation>
     </message>
     <message>
@@ -204,31 +209,31 @@
     </message>
     <message>
         <source>Está mal, o no ha sido configurado el servidor de correo en esta base de datos de solicitudes.</source>
-        <translation>Le serveur de courrier de cette base de données des demandes est erroné ou n'a pas été configuré.</translation>
+        <translation>Le serveur de courrier de cette base de données des demandes est erroné ou n&apos;a pas été configuré.</translation>
     </message>
     <message>
-        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "Virozizeraviv id Oderavovira".</source>
+        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el &quot;Virozizeraviv id Oderavovira&quot;.</source>
         <translation>Pour recevoir les avis par courrier, configurez le serveur de courrier dans « Virozizeraviv id Oderavovira ».</translation>
     </message>
     <message>
         <source>Debe teclear el correo electrónico.</source>
-        <translation>Vous devez saisir l'adresse électronique.</translation>
+        <translation>Vous devez saisir l&apos;adresse électronique.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser menor a %1 minutos.</source>
-        <translation>La durée « Garder ouverte la fenêtre d'avis » ne doit pas être inférieure à %1 minutes.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser menor a %1 minutos.</source>
+        <translation>La durée « Garder ouverte la fenêtre d&apos;avis » ne doit pas être inférieure à %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser mayor a %1 minutos.</source>
-        <translation>La durée « Garder ouverte la fenêtre d'avis » ne doit pas dépasser %1 minutes.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>La durée « Garder ouverte la fenêtre d&apos;avis » ne doit pas dépasser %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser menor a %1 minutos.</source>
-        <translation>La durée « Vérifier s'il y a des demandes signalées » ne doit pas être inférieure à %1 minutes.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser menor a %1 minutos.</source>
+        <translation>La durée « Vérifier s&apos;il y a des demandes signalées » ne doit pas être inférieure à %1 minutes.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser mayor a %1 minutos.</source>
-        <translation>La durée « Vérifier s'il y a des demandes signalées » ne doit pas dépasser %1 minutes.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>La durée « Vérifier s&apos;il y a des demandes signalées » ne doit pas dépasser %1 minutes.</translation>
     </message>
     <message>
         <source>Debe seleccionar como desea que se cumplan las reglas seleccionadas.</source>
@@ -236,14 +241,14 @@
     </message>
     <message>
         <source>Debe seleccionar el tipo de condición que aplicará al nombre del usuario.</source>
-        <translation>Vous devez choisir le type de condition pour le nom d'utilisateur.</translation>
+        <translation>Vous devez choisir le type de condition pour le nom d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Debe seleccionar el tipo de condición que aplicará al Grupo 1.</source>
         <translation>Vous devez choisir le type de condition pour le Groupe 1.</translation>
     </message>
     <message>
-        <source>Debe seleccionar el tipo de condición que aplicará al "Grupo 2"...</source>
+        <source>Debe seleccionar el tipo de condición que aplicará al &quot;Grupo 2&quot;...</source>
         <translation>Vous devez choisir le type de condition pour le « Groupe 2 »...</translation>
     </message>
     <message>
@@ -252,14 +257,14 @@
     </message>
     <message>
         <source>Debe teclear el texto que se usará para filtrar el nombre del usuario.</source>
-        <translation>Vous devez saisir le texte qui filtre le nom d'utilisateur.</translation>
+        <translation>Vous devez saisir le texte qui filtre le nom d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Debe teclear el texto que se usará para filtrar el Grupo 1.</source>
         <translation>Vous devez saisir le texte qui filtre le Groupe 1.</translation>
     </message>
     <message>
-        <source>Debe teclear el texto que se usará para filtrar el "Grupo 2"...</source>
+        <source>Debe teclear el texto que se usará para filtrar el &quot;Grupo 2&quot;...</source>
         <translation>Vous devez saisir le texte qui filtre le « Groupe 2 »...</translation>
     </message>
     <message>
@@ -319,7 +324,7 @@
     </message>
     <message>
         <source>cualquiera de</source>
-        <translation>l'une</translation>
+        <translation>l&apos;une</translation>
     </message>
     <message>
         <source>contiene</source>
@@ -335,7 +340,7 @@
     </message>
     <message>
         <source>no es</source>
-        <translation>n'est pas</translation>
+        <translation>n&apos;est pas</translation>
     </message>
     <message>
         <source>empieza con</source>
@@ -350,8 +355,8 @@
         <translation>KX - Zedod iz Ozoririzode</translation>
     </message>
     <message>
-        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa "Virozizeraviv id Oderavovira". </source>
-        <translation>Pour accéder à Zedod iz Ozoririzode, configurez d'abord le mode de connexion dans le programme « Virozizeraviv id Oderavovira ». </translation>
+        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa &quot;Virozizeraviv id Oderavovira&quot;. </source>
+        <translation>Pour accéder à Zedod iz Ozoririzode, configurez d&apos;abord le mode de connexion dans le programme « Virozizeraviv id Oderavovira ». </translation>
     </message>
     <message>
         <source>Solo está permitido escribir letras y números.</source>
@@ -362,27 +367,31 @@
     <name>modPublicEmail</name>
     <message>
         <source>Debe teclear el correo electrónico...</source>
-        <translation>Vous devez saisir l'adresse électronique...</translation>
+        <translation>Vous devez saisir l&apos;adresse électronique...</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Es muy corto.</source>
-        <translation>L'adresse électronique est mal écrite. Elle est trop courte.</translation>
+        <translation>L&apos;adresse électronique est mal écrite. Elle est trop courte.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Es demasiado largo.</source>
-        <translation>L'adresse électronique est mal écrite. Elle est trop longue.</translation>
+        <translation>L&apos;adresse électronique est mal écrite. Elle est trop longue.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Debe contener un @.</source>
-        <translation>L'adresse électronique est mal écrite. Elle doit contenir un @.</translation>
+        <translation>L&apos;adresse électronique est mal écrite. Elle doit contenir un @.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Sintaxis incorrecta.</source>
-        <translation>L'adresse électronique est mal écrite. Syntaxe incorrecte.</translation>
+        <translation>L&apos;adresse électronique est mal écrite. Syntaxe incorrecte.</translation>
     </message>
     <message>
         <source>El archivo KXmail.dll no existe.</source>
-        <translation>Le fichier KXmail.dll n'existe pas.</translation>
+        <translation>Le fichier KXmail.dll n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Error desconocido al enviar el correo.</source>
+        <translation>Erreur inconnue lors de l'envoi du courriel.</translation>
     </message>
 </context>
 </TS>

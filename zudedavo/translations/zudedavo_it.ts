@@ -1,5 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
-<TS version="2.1" sourcelanguage="es" language="it">
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="es">
 <context>
     <name>FilterRules</name>
     <message>
@@ -29,6 +30,10 @@
         <source>El archivo de solicitudes enviadas no está abierto.</source>
         <translation>Il file delle richieste inviate non è aperto.</translation>
     </message>
+    <message>
+        <source>El archivo de solicitudes enviadas no es de este programa (%1)</source>
+        <translation>Il file delle richieste inviate non è di questo programma (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmZudedavo</name>
@@ -50,7 +55,7 @@
     </message>
     <message>
         <source>Iniciar la aplicación automáticamente al iniciar Windows.</source>
-        <translation>Avviare l'applicazione automaticamente all'avvio di Windows.</translation>
+        <translation>Avviare l&apos;applicazione automaticamente all&apos;avvio di Windows.</translation>
     </message>
     <message>
         <source>Recibir avisos</source>
@@ -177,26 +182,26 @@
         <translation>Il database non esiste: </translation>
     </message>
     <message>
-        <source>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <source>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</source>
-        <translation>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <translation>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>Error al actualizar la base de datos de Solicitudes.</source>
-        <translation>Errore durante l'aggiornamento del database delle richieste.</translation>
+        <translation>Errore durante l&apos;aggiornamento del database delle richieste.</translation>
     </message>
     <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd" />
-<byte value="xd" />
-1. Abra el "Centro de soporte".<byte value="xd" />
-2. Seleccione la pestaña "Acerca del sistema".<byte value="xd" />
-3. De clic en el botón "Cambiar idioma" y seleccione el idioma deseado.</source>
-        <translation>Per cambiare la lingua dei programmi del KX: <byte value="xd" />
-<byte value="xd" />
-1. Aprire il "Centro di supporto".<byte value="xd" />
-2. Selezionare la scheda "Informazioni sul sistema".<byte value="xd" />
-3. Fare clic sul pulsante "Cambia lingua" e scegliere la lingua.</translation>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Per cambiare la lingua dei programmi del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Aprire il &quot;Centro di supporto&quot;.<byte value="xd"/>
+2. Selezionare la scheda &quot;Informazioni sul sistema&quot;.<byte value="xd"/>
+3. Fare clic sul pulsante &quot;Cambia lingua&quot; e scegliere la lingua.</translation>
     </message>
     <message>
         <source>Debe seleccionar algún medio por el cual desea recibir los avisos.</source>
@@ -207,28 +212,28 @@
         <translation>Il server di posta di questo database delle richieste è errato o non è stato configurato.</translation>
     </message>
     <message>
-        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "Virozizeraviv id Oderavovira".</source>
-        <translation>Per ricevere avvisi per posta elettronica configurare il server di posta in "Virozizeraviv id Oderavovira".</translation>
+        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el &quot;Virozizeraviv id Oderavovira&quot;.</source>
+        <translation>Per ricevere avvisi per posta elettronica configurare il server di posta in &quot;Virozizeraviv id Oderavovira&quot;.</translation>
     </message>
     <message>
         <source>Debe teclear el correo electrónico.</source>
-        <translation>Digitare l'indirizzo di posta elettronica.</translation>
+        <translation>Digitare l&apos;indirizzo di posta elettronica.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser menor a %1 minutos.</source>
-        <translation>Il tempo per "Tenere aperta la finestra di avviso" non deve essere inferiore a %1 minuti.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser menor a %1 minutos.</source>
+        <translation>Il tempo per &quot;Tenere aperta la finestra di avviso&quot; non deve essere inferiore a %1 minuti.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser mayor a %1 minutos.</source>
-        <translation>Il tempo per "Tenere aperta la finestra di avviso" non deve superare %1 minuti.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>Il tempo per &quot;Tenere aperta la finestra di avviso&quot; non deve superare %1 minuti.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser menor a %1 minutos.</source>
-        <translation>Il tempo per "Verificare se ci sono richieste segnalate" non deve essere inferiore a %1 minuti.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser menor a %1 minutos.</source>
+        <translation>Il tempo per &quot;Verificare se ci sono richieste segnalate&quot; non deve essere inferiore a %1 minuti.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser mayor a %1 minutos.</source>
-        <translation>Il tempo per "Verificare se ci sono richieste segnalate" non deve superare %1 minuti.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>Il tempo per &quot;Verificare se ci sono richieste segnalate&quot; non deve superare %1 minuti.</translation>
     </message>
     <message>
         <source>Debe seleccionar como desea que se cumplan las reglas seleccionadas.</source>
@@ -243,8 +248,8 @@
         <translation>Selezionare il tipo di condizione per il Gruppo 1.</translation>
     </message>
     <message>
-        <source>Debe seleccionar el tipo de condición que aplicará al "Grupo 2"...</source>
-        <translation>Selezionare il tipo di condizione per il "Gruppo 2"...</translation>
+        <source>Debe seleccionar el tipo de condición que aplicará al &quot;Grupo 2&quot;...</source>
+        <translation>Selezionare il tipo di condizione per il &quot;Gruppo 2&quot;...</translation>
     </message>
     <message>
         <source>Debe seleccionar el tipo de condición que aplicará a la descripción de la solicitud.</source>
@@ -259,8 +264,8 @@
         <translation>Digitare il testo per filtrare il Gruppo 1.</translation>
     </message>
     <message>
-        <source>Debe teclear el texto que se usará para filtrar el "Grupo 2"...</source>
-        <translation>Digitare il testo per filtrare il "Gruppo 2"...</translation>
+        <source>Debe teclear el texto que se usará para filtrar el &quot;Grupo 2&quot;...</source>
+        <translation>Digitare il testo per filtrare il &quot;Gruppo 2&quot;...</translation>
     </message>
     <message>
         <source>Debe teclear el texto que se usará para filtrar la descripción de la solicitud.</source>
@@ -350,8 +355,8 @@
         <translation>KX - Zedod iz Ozoririzode</translation>
     </message>
     <message>
-        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa "Virozizeraviv id Oderavovira". </source>
-        <translation>Per accedere a Zedod iz Ozoririzode configurare prima la modalità di connessione nel programma "Virozizeraviv id Oderavovira". </translation>
+        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa &quot;Virozizeraviv id Oderavovira&quot;. </source>
+        <translation>Per accedere a Zedod iz Ozoririzode configurare prima la modalità di connessione nel programma &quot;Virozizeraviv id Oderavovira&quot;. </translation>
     </message>
     <message>
         <source>Solo está permitido escribir letras y números.</source>
@@ -362,27 +367,31 @@
     <name>modPublicEmail</name>
     <message>
         <source>Debe teclear el correo electrónico...</source>
-        <translation>Digitare l'indirizzo di posta elettronica...</translation>
+        <translation>Digitare l&apos;indirizzo di posta elettronica...</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Es muy corto.</source>
-        <translation>L'indirizzo di posta è scritto male. È troppo corto.</translation>
+        <translation>L&apos;indirizzo di posta è scritto male. È troppo corto.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Es demasiado largo.</source>
-        <translation>L'indirizzo di posta è scritto male. È troppo lungo.</translation>
+        <translation>L&apos;indirizzo di posta è scritto male. È troppo lungo.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Debe contener un @.</source>
-        <translation>L'indirizzo di posta è scritto male. Deve contenere una @.</translation>
+        <translation>L&apos;indirizzo di posta è scritto male. Deve contenere una @.</translation>
     </message>
     <message>
         <source>El correo electrónico está mal escrito. Sintaxis incorrecta.</source>
-        <translation>L'indirizzo di posta è scritto male. Sintassi errata.</translation>
+        <translation>L&apos;indirizzo di posta è scritto male. Sintassi errata.</translation>
     </message>
     <message>
         <source>El archivo KXmail.dll no existe.</source>
         <translation>Il file KXmail.dll non esiste.</translation>
+    </message>
+    <message>
+        <source>Error desconocido al enviar el correo.</source>
+        <translation>Errore sconosciuto durante l'invio della posta.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
-<TS version="2.1" sourcelanguage="es" language="pt">
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="es">
 <context>
     <name>FilterRules</name>
     <message>
@@ -28,6 +29,10 @@
     <message>
         <source>El archivo de solicitudes enviadas no está abierto.</source>
         <translation>O arquivo de solicitações enviadas não está aberto.</translation>
+    </message>
+    <message>
+        <source>El archivo de solicitudes enviadas no es de este programa (%1)</source>
+        <translation>O arquivo de solicitações enviadas não é deste programa (%1)</translation>
     </message>
 </context>
 <context>
@@ -177,9 +182,9 @@
         <translation>O banco de dados não existe: </translation>
     </message>
     <message>
-        <source>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <source>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</source>
-        <translation>KX - Zedod iz Ozoririzode<byte value="xd" />
+        <translation>KX - Zedod iz Ozoririzode<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -187,16 +192,16 @@
         <translation>Erro ao atualizar o banco de dados de solicitações.</translation>
     </message>
     <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd" />
-<byte value="xd" />
-1. Abra el "Centro de soporte".<byte value="xd" />
-2. Seleccione la pestaña "Acerca del sistema".<byte value="xd" />
-3. De clic en el botón "Cambiar idioma" y seleccione el idioma deseado.</source>
-        <translation>Para mudar o idioma dos programas do KX: <byte value="xd" />
-<byte value="xd" />
-1. Abra o "Centro de suporte".<byte value="xd" />
-2. Selecione a guia "Sobre o sistema".<byte value="xd" />
-3. Clique no botão "Mudar idioma" e selecione o idioma desejado.</translation>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Para mudar o idioma dos programas do KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra o &quot;Centro de suporte&quot;.<byte value="xd"/>
+2. Selecione a guia &quot;Sobre o sistema&quot;.<byte value="xd"/>
+3. Clique no botão &quot;Mudar idioma&quot; e selecione o idioma desejado.</translation>
     </message>
     <message>
         <source>Debe seleccionar algún medio por el cual desea recibir los avisos.</source>
@@ -207,28 +212,28 @@
         <translation>O servidor de e-mail deste banco de dados de solicitações está errado ou não foi configurado.</translation>
     </message>
     <message>
-        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "Virozizeraviv id Oderavovira".</source>
-        <translation>Para receber avisos por e-mail configure o servidor de e-mail no "Virozizeraviv id Oderavovira".</translation>
+        <source>Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el &quot;Virozizeraviv id Oderavovira&quot;.</source>
+        <translation>Para receber avisos por e-mail configure o servidor de e-mail no &quot;Virozizeraviv id Oderavovira&quot;.</translation>
     </message>
     <message>
         <source>Debe teclear el correo electrónico.</source>
         <translation>Digite o endereço de e-mail.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser menor a %1 minutos.</source>
-        <translation>O tempo para "Manter aberta a janela de aviso" não deve ser menor que %1 minutos.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser menor a %1 minutos.</source>
+        <translation>O tempo para &quot;Manter aberta a janela de aviso&quot; não deve ser menor que %1 minutos.</translation>
     </message>
     <message>
-        <source>El tiempo para "Mantener abierta la ventana de Aviso" no debe ser mayor a %1 minutos.</source>
-        <translation>O tempo para "Manter aberta a janela de aviso" não deve ser maior que %1 minutos.</translation>
+        <source>El tiempo para &quot;Mantener abierta la ventana de Aviso&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>O tempo para &quot;Manter aberta a janela de aviso&quot; não deve ser maior que %1 minutos.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser menor a %1 minutos.</source>
-        <translation>O tempo para "Verificar se há solicitações reportadas" não deve ser menor que %1 minutos.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser menor a %1 minutos.</source>
+        <translation>O tempo para &quot;Verificar se há solicitações reportadas&quot; não deve ser menor que %1 minutos.</translation>
     </message>
     <message>
-        <source>El tiempo para "Verificar si hay Solicitudes reportadas" no debe ser mayor a %1 minutos.</source>
-        <translation>O tempo para "Verificar se há solicitações reportadas" não deve ser maior que %1 minutos.</translation>
+        <source>El tiempo para &quot;Verificar si hay Solicitudes reportadas&quot; no debe ser mayor a %1 minutos.</source>
+        <translation>O tempo para &quot;Verificar se há solicitações reportadas&quot; não deve ser maior que %1 minutos.</translation>
     </message>
     <message>
         <source>Debe seleccionar como desea que se cumplan las reglas seleccionadas.</source>
@@ -243,8 +248,8 @@
         <translation>Selecione o tipo de condição que será aplicado ao Grupo 1.</translation>
     </message>
     <message>
-        <source>Debe seleccionar el tipo de condición que aplicará al "Grupo 2"...</source>
-        <translation>Selecione o tipo de condição que será aplicado ao "Grupo 2"...</translation>
+        <source>Debe seleccionar el tipo de condición que aplicará al &quot;Grupo 2&quot;...</source>
+        <translation>Selecione o tipo de condição que será aplicado ao &quot;Grupo 2&quot;...</translation>
     </message>
     <message>
         <source>Debe seleccionar el tipo de condición que aplicará a la descripción de la solicitud.</source>
@@ -259,8 +264,8 @@
         <translation>Digite o texto que será usado para filtrar o Grupo 1.</translation>
     </message>
     <message>
-        <source>Debe teclear el texto que se usará para filtrar el "Grupo 2"...</source>
-        <translation>Digite o texto que será usado para filtrar o "Grupo 2"...</translation>
+        <source>Debe teclear el texto que se usará para filtrar el &quot;Grupo 2&quot;...</source>
+        <translation>Digite o texto que será usado para filtrar o &quot;Grupo 2&quot;...</translation>
     </message>
     <message>
         <source>Debe teclear el texto que se usará para filtrar la descripción de la solicitud.</source>
@@ -350,8 +355,8 @@
         <translation>KX - Zedod iz Ozoririzode</translation>
     </message>
     <message>
-        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa "Virozizeraviv id Oderavovira". </source>
-        <translation>Para acessar o Zedod iz Ozoririzode configure primeiro o modo de conexão no programa "Virozizeraviv id Oderavovira". </translation>
+        <source>Para acceder al Zedod iz Ozoririzode primero debe configurar el modo de conexión desde el programa &quot;Virozizeraviv id Oderavovira&quot;. </source>
+        <translation>Para acessar o Zedod iz Ozoririzode configure primeiro o modo de conexão no programa &quot;Virozizeraviv id Oderavovira&quot;. </translation>
     </message>
     <message>
         <source>Solo está permitido escribir letras y números.</source>
@@ -383,6 +388,10 @@
     <message>
         <source>El archivo KXmail.dll no existe.</source>
         <translation>O arquivo KXmail.dll não existe.</translation>
+    </message>
+    <message>
+        <source>Error desconocido al enviar el correo.</source>
+        <translation>Erro desconhecido ao enviar o e-mail.</translation>
     </message>
 </context>
 </TS>
