@@ -1,6 +1,7 @@
 #include "TMailing.h"
 
 #include "modDataZudedavo.h"
+#include "Paths.h"
 #include "modDatos.h"
 #include "modPublicEmail.h"
 
@@ -29,7 +30,7 @@ void TMailing::run()
             Mailed_ << M.IdRequest;
         } catch (const std::exception& E) {
             // sent but not marked: mailed again by a later poll rather than lost
-            LogErrorIn(Folder_, E);
+            LogErrorIn(kx::ownFilesFolder(Folder_), E);
             Result_ = false;
             break;
         }

@@ -3,6 +3,7 @@
 #include "Ado.h"
 #include "FileError.h"
 #include "FilterRules.h"
+#include "Paths.h"
 #include "modDatos.h"
 #include "modPublic.h"
 #include "modPublicDialogs.h"
@@ -36,7 +37,7 @@ QString Text(const QJsonObject& R, const QString& Name) { return R.value(Name).t
 void LogDroppedRule(const QString& Line)
 {
     // the rule stays dropped even when the log cannot be written
-    LogErrorIn(ParamZudedavo.PathEXE, ado::Error(QStringLiteral("EFilterRule"), Line));
+    LogErrorIn(kx::ownFilesFolder(ParamZudedavo.PathEXE), ado::Error(QStringLiteral("EFilterRule"), Line));
 }
 
 [[noreturn]] void RaiseStore(sqlite3* Db, const QString& What)

@@ -1,6 +1,7 @@
 #include "modPublicEmail.h"
 
 #include "KXmailApi.h"
+#include "Paths.h"
 #include "modDatos.h"
 #include "modPublicModule.h"
 
@@ -26,7 +27,7 @@ const unsigned char* Ptr(const QByteArray& Text) { return reinterpret_cast<const
 // that an administrator can find why mail stopped.
 void LogMailError(const QString& Folder, const QString& ClassName, const QString& Message)
 {
-    LogErrorIn(Folder, ado::Error(ClassName, Message));
+    LogErrorIn(kx::ownFilesFolder(Folder), ado::Error(ClassName, Message));
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QSt
             LogMailError(Folder, MailError, ErrorText);
         return Result;
     } catch (const std::exception& E) {
-        LogErrorIn(Folder, E);
+        LogErrorIn(kx::ownFilesFolder(Folder), E);
         return false;
     } catch (...) {
         LogMailError(Folder, MailError, QCoreApplication::translate("modPublicEmail", "Error desconocido al enviar el correo."));

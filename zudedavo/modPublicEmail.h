@@ -11,7 +11,7 @@ bool IsValidEmail(const QString& Email, QString& MsgError);
 // 255 bytes on a character boundary; Body one line per entry) and frees the library. False when
 // the library is missing, cannot be loaded, lacks the export or reports a failure; ErrorText
 // then holds the library's reason when it gave one. Every failure is written to the error log of
-// Folder (class and message); nothing is shown.
+// the program's own files beside Folder (class and message); nothing is shown.
 bool SendMail(bool Flag22, const QString& Folder, const QString& Host, const QString& User,
               const QString& Password, qint32 Port, qint32 TLSType, qint32 AuthType, const QString& Sender,
               const QString& Recipient, const QString& Text9, const QString& Text10, const QString& Subject,

@@ -349,6 +349,8 @@ TEST_F(WindowTest, EnglishCatalogueRetranslatesTheWindowAndMenu)
     ASSERT_TRUE(English.load(qEnvironmentVariable("KX_BIN_DIR") + "/zudedavo_en.qm"));
     QCoreApplication::installTranslator(&English);
     QCoreApplication::processEvents();
+    EXPECT_EQ(Window->pgMain, nullptr) << "the configuration window is built when first shown";
+    Configure();
     EXPECT_EQ(Window->btnAceptar->text(), "Save");
     EXPECT_EQ(Window->pgMain->tabText(1), "Filter for notices");
     EXPECT_EQ(Window->act_ActivaAvisos->text(), "Pause the notice service");
