@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -43,7 +45,45 @@ QPixmap ShieldPixmap(int Size)
     return Pixmap;
 }
 
+int WrappedHeight(const QLabel* Label, int Width)
+{
+    if (!Label || Label->isHidden() || Label->text().isEmpty())
+        return 0;
+    return Label->fontMetrics().boundingRect(QRect(0, 0, Width, 1 << 20), Qt::TextWordWrap | Qt::TextExpandTabs, Label->text()).height();
+}
+
+int NaturalWidth(const QLabel* Label)
+{
+    if (!Label || Label->isHidden() || Label->text().isEmpty())
+        return 0;
+    return Label->fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextExpandTabs, Label->text()).width() + 1;
+}
+
+// The screen a dialog of this parent appears on.
+QScreen* DialogScreen(const QWidget* Parent)
+{
+    if (Parent && Parent->screen())
+        return Parent->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 }  // namespace
+
+int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int AvailableWidth)
+{
+    const QFontMetrics Metrics = Content->fontMetrics();
+    const int MinWidth = 40 * Metrics.averageCharWidth();
+    const int MaxWidth = qMax(MinWidth, AvailableWidth);
+    const int Natural = qMax(NaturalWidth(Instruction), NaturalWidth(Content));
+    // A desktop message box keeps its text a few lines high: wider as the text grows, until the
+    // block is about six times as wide as it is tall or every line fits.
+    int Width = MinWidth;
+    const int Step = 4 * Metrics.averageCharWidth();
+    while (Width < MaxWidth && Width < Natural
+           && 6 * (WrappedHeight(Instruction, Width) + WrappedHeight(Content, Width)) > Width)
+        Width = qMin(MaxWidth, Width + Step);
+    return Width;
+}
 
 QPixmap TaskDialogIconPixmap(TDialogIcon Icon, int Size)
 {
@@ -154,6 +194,17 @@ TAdvTaskDialogEx::TAdvTaskDialogEx(const TTaskDialogSpec& Spec, QWidget* Parent)
         Foot->addWidget(Button);
         Buttons_.append(Button);
     }
+    // The text column's width, from the texts and the screen: two thirds of the screen at most,
+    // less the icon and the margins.
+    const QScreen* Screen = DialogScreen(Parent);
+    const int Frame = Main->contentsMargins().left() + Main->contentsMargins().right() + Top->spacing()
+                      + (IconLabel_->isHidden() ? 0 : Icon.width() / Icon.devicePixelRatio());
+    const int Available = (Screen ? Screen->availableGeometry().width() * 2 / 3 : 800) - Frame;
+    const int TextWidth = TaskDialogTextWidth(InstructionLabel_, ContentLabel_, Available);
+    for (QLabel* Label : {InstructionLabel_, ContentLabel_})
+        Label->setFixedWidth(TextWidth);
+    if (ExpandedLabel_)
+        ExpandedLabel_->setMaximumWidth(TextWidth + Frame);
     Main->setSizeConstraint(QLayout::SetFixedSize);
     // Hidden still, so this only makes it the focus widget that showing the dialog activates.
     if (DefaultFocus)
@@ -171,6 +222,32 @@ QPushButton* TAdvTaskDialogEx::ButtonFor(int Result) const
         if (B->property("taskDialogResult").toInt() == Result)
             return B;
     return nullptr;
+}
+
+void TAdvTaskDialogEx::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    // Centred on the parent's window while that one is on screen, else on the screen.
+    adjustSize();
+    const QWidget* Over = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect Area;
+    if (Over && Over->isVisible())
+        Area = Over->frameGeometry();
+    else if (const QScreen* Screen = DialogScreen(Over))
+        Area = Screen->availableGeometry();
+    if (Area.isEmpty())
+        return;
+    QRect Place(QPoint(0, 0), frameGeometry().size());
+    Place.moveCenter(Area.center());
+    if (const QScreen* Screen = DialogScreen(Over)) {
+        // Never off the screen, also for a parent near its edge.
+        const QRect Desk = Screen->availableGeometry();
+        Place.moveLeft(qBound(Desk.left(), Place.left(), qMax(Desk.left(), Desk.right() - Place.width() + 1)));
+        Place.moveTop(qBound(Desk.top(), Place.top(), qMax(Desk.top(), Desk.bottom() - Place.height() + 1)));
+    }
+    move(Place.topLeft());
 }
 
 void TAdvTaskDialogEx::reject()

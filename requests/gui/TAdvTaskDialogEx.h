@@ -33,6 +33,9 @@ public:
     // Closing without a button gives the description's close result.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 private:
     void SetExpanded(bool Expanded);
 
@@ -46,6 +49,10 @@ private:
     QCheckBox* VerificationBox_ = nullptr;
     QList<QPushButton*> Buttons_;
 };
+
+// The width of the text column: about 40 average characters at least, more as the texts grow,
+// `AvailableWidth` at most.
+int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int AvailableWidth);
 
 // The icon of a kind, as the dialog shows it; a null pixmap for TDialogIcon::None.
 QPixmap TaskDialogIconPixmap(TDialogIcon Icon, int Size);

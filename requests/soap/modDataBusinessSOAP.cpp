@@ -63,6 +63,11 @@ constexpr ULONG64 MaxMessageSize = ULONG64(ado::MaxDataPacketSize) / 3 * 4 + 102
 void Configure(struct soap* Soap)
 {
     soap_set_mode(Soap, SOAP_C_UTFSTRING | SOAP_IO_KEEPALIVE);
+    // Without a socket gSOAP falls back to these descriptors, the process's standard streams
+    // by default: a call that reaches no host fails instead of writing on stdout and waiting
+    // on stdin.
+    Soap->sendfd = -1;
+    Soap->recvfd = -1;
     Soap->connect_timeout = 15;
     Soap->send_timeout = 120;
     Soap->recv_timeout = 120;
@@ -97,10 +102,27 @@ struct CallScope {
 
 std::string Std(const QString& Text) { return Text.toStdString(); }
 
+bool IsServiceAddress(const QString& Url)
+{
+    const QUrl Parsed(Url, QUrl::StrictMode);
+    return Parsed.isValid() && (Parsed.scheme() == u"http" || Parsed.scheme() == u"https") && !Parsed.host().isEmpty();
+}
+
+// The address of a call: gSOAP reads an address without a host as the standard streams, so
+// only an http(s) address that names a host goes out.
+std::string ServiceAddress(const QString& Url)
+{
+    if (!IsServiceAddress(Url))
+        throw ado::Error(TransportErrorClass,
+                         QCoreApplication::translate("TDataBusinessSOAP", "La dirección del servicio no es válida: \"%1\".")
+                             .arg(Url));
+    return Std(Url);
+}
+
 // HTTP GET of a document; raises like a call.
 QByteArray FetchDocument(struct soap* Soap, const QString& Url)
 {
-    const std::string Address = Std(Url);
+    const std::string Address = ServiceAddress(Url);
     if (soap_GET(Soap, Address.c_str(), nullptr) || soap_begin_recv(Soap))
         RaiseSoapError(Soap);
     size_t Length = 0;
@@ -183,7 +205,7 @@ ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, cons
     if (URL_.isEmpty())
         throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
     CallScope Scope{Proxy_->soap};
-    const std::string Url = Std(URL_);
+    const std::string Url = ServiceAddress(URL_);
     as__AS_USCOREGetRecordsResponse Response;
     if (Proxy_->AS_USCOREGetRecords(Url.c_str(), nullptr, Std(providerName), Std(commandText), Response))
         RaiseSoapError(Proxy_->soap);
@@ -195,7 +217,7 @@ ado::ApplyResult TSOAPDataConnection::applyUpdates(const QString& providerName, 
     if (URL_.isEmpty())
         throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
     CallScope Scope{Proxy_->soap};
-    const std::string Url = Std(URL_);
+    const std::string Url = ServiceAddress(URL_);
     const xsd__base64Binary Packet = kxsoap::toBinary(Proxy_->soap, ado::encodeDelta(delta));
     as__AS_USCOREApplyUpdatesResponse Response;
     if (Proxy_->AS_USCOREApplyUpdates(Url.c_str(), nullptr, Std(providerName), Packet, maxErrors, Response))
@@ -248,8 +270,7 @@ IsoapdmKX9Proxy& TDataBusinessSOAP::Service()
         const QByteArray Wsdl = FetchDocument(fsoapdmKX9->soap, fWSDLAddr);
         const QString Address = kxsoap::PortAddress(Wsdl, QStringLiteral("IsoapdmKX9service"),
                                                     QStringLiteral("IsoapdmKX9Port"));
-        const QUrl Url(Address, QUrl::StrictMode);
-        if (!Url.isValid() || (Url.scheme() != u"http" && Url.scheme() != u"https") || Url.host().isEmpty())
+        if (!IsServiceAddress(Address))
             throw ado::Error(TransportErrorClass,
                              tr("El WSDL de %1 no indica ninguna dirección para IsoapdmKX9Port.").arg(fWSDLAddr));
         Endpoint_ = Address;
@@ -264,7 +285,7 @@ bool TDataBusinessSOAP::Connect()
     try {
         IsoapdmKX9Proxy& Proxy = Service();
         CallScope Scope{Proxy.soap};
-        const std::string Url = Std(Endpoint_);
+        const std::string Url = ServiceAddress(Endpoint_);
         std::string Guid;
         if (Proxy.ServiceGUID(Url.c_str(), nullptr, Guid))
             RaiseSoapError(Proxy.soap);
@@ -305,7 +326,7 @@ bool TDataBusinessSOAP::UpdateDB_Structure()
                                      tr("Actualizando la base de datos de Solicitudes..."));
         IsoapdmKX9Proxy& Proxy = Service();
         CallScope Scope{Proxy.soap};
-        const std::string Url = Std(Endpoint_);
+        const std::string Url = ServiceAddress(Endpoint_);
         if (Proxy.UpdateDB_USCOREStructure(Url.c_str(), nullptr, Result))
             RaiseSoapError(Proxy.soap);
     }
@@ -363,7 +384,7 @@ bool TDataBusinessSOAP::DeleteHistEmail(const QString& Where)
 {
     IsoapdmKX9Proxy& Proxy = Service();
     CallScope Scope{Proxy.soap};
-    const std::string Url = Std(Endpoint_);
+    const std::string Url = ServiceAddress(Endpoint_);
     bool Result = false;
     if (Proxy.DeleteHistEmail(Url.c_str(), nullptr, Std(Where), Result))
         RaiseSoapError(Proxy.soap);
@@ -374,7 +395,7 @@ bool TDataBusinessSOAP::DeleteUser(qint32 IdUser)
 {
     IsoapdmKX9Proxy& Proxy = Service();
     CallScope Scope{Proxy.soap};
-    const std::string Url = Std(Endpoint_);
+    const std::string Url = ServiceAddress(Endpoint_);
     bool Result = false;
     if (Proxy.DeleteUser(Url.c_str(), nullptr, IdUser, Result))
         RaiseSoapError(Proxy.soap);
@@ -401,7 +422,7 @@ bool TDataBusinessSOAP::Nueva_SOL(qint32 IdUser, const QString& Description, con
 
     IsoapdmKX9Proxy& Proxy = Service();
     CallScope Scope{Proxy.soap};
-    const std::string Url = Std(Endpoint_);
+    const std::string Url = ServiceAddress(Endpoint_);
     const ns__TSOAPAttachment Attachment = kxsoap::attachment(Proxy.soap, Photo, "Foto1");
     bool Result = false;
     if (Proxy.Nueva_USCORESOL(Url.c_str(), nullptr, IdUser, Std(TrimBlanks(Description)), Std(Solicitante),

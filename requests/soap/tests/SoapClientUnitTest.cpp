@@ -12,8 +12,16 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 TEST(SoapWsdl, BindsServiceAndPortByName)
 {
@@ -138,4 +146,101 @@ TEST_F(SoapConnectFailures, SelectsBeforeAConnectFailQuietly)
     // the progress window goes with the failure
     EXPECT_EQ(Shown, (QStringList{"Actualizando la base de datos de Solicitudes...", "hide"}));
     SetSOAPProgressHandlers({}, {});
+}
+
+namespace {
+
+// The process's standard streams as a desktop session leaves them: stdin a pipe that stays
+// open, stdout a pipe. A call that falls back on them writes there and waits; the guard ends
+// the wait after a few seconds, so the test fails instead of hanging.
+class TrappedStdStreams {
+public:
+    TrappedStdStreams()
+    {
+        int In[2], Out[2];
+        if (::pipe(In) != 0 || ::pipe(Out) != 0)
+            std::abort();
+        std::fflush(stdout);
+        SavedIn_ = ::dup(0);
+        SavedOut_ = ::dup(1);
+        ::dup2(In[0], 0);
+        ::dup2(Out[1], 1);
+        ::close(In[0]);
+        ::close(Out[1]);
+        InWrite_ = In[1];
+        OutRead_ = Out[0];
+        ::fcntl(OutRead_, F_SETFL, O_NONBLOCK);
+        Guard_ = std::thread([this] {
+            std::unique_lock Lock(Mutex_);
+            if (!Done_.wait_for(Lock, std::chrono::seconds(10), [this] { return Finished_; })) {
+                TimedOut_ = true;
+                ::close(std::exchange(InWrite_, -1));  // end of input: the waiting call returns
+            }
+        });
+    }
+    // Puts the streams back; what was written on stdout, and whether the guard had to step in.
+    QByteArray Release(bool* TimedOut)
+    {
+        {
+            std::lock_guard Lock(Mutex_);
+            Finished_ = true;
+        }
+        Done_.notify_all();
+        Guard_.join();
+        ::dup2(SavedIn_, 0);
+        ::dup2(SavedOut_, 1);
+        ::close(SavedIn_);
+        ::close(SavedOut_);
+        if (InWrite_ >= 0)
+            ::close(InWrite_);
+        QByteArray Written;
+        char Buffer[4096];
+        for (ssize_t N; (N = ::read(OutRead_, Buffer, sizeof Buffer)) > 0;)
+            Written.append(Buffer, N);
+        ::close(OutRead_);
+        *TimedOut = TimedOut_;
+        return Written;
+    }
+
+private:
+    int SavedIn_ = -1, SavedOut_ = -1, InWrite_ = -1, OutRead_ = -1;
+    std::thread Guard_;
+    std::mutex Mutex_;
+    std::condition_variable Done_;
+    bool Finished_ = false;
+    bool TimedOut_ = false;
+};
+
+}  // namespace
+
+TEST_F(SoapConnectFailures, AnAddressWithoutAHostNeverReachesTheStandardStreams)
+{
+    // "http://" as the connection dialog offers it, and other addresses that name no host.
+    for (const QString& Base : {QString("http://"), QString("http:"), QString("https://:8080")}) {
+        SCOPED_TRACE(Base.toStdString());
+        WriteConfig(Base, Base + "/soapKX.exe/wsdl/IsoapdmKX9");
+        TDataBusinessSOAP Access(TSOAPProgram::Requsers, nullptr, Dir.path());
+        ado::ClientDataSet Users;
+        Users.setRemoteServer(&Access.SOAPDataConnection);
+        Users.setProviderName("dspKXUsers");
+        Access.SOAPDataConnection.SetURL(Base + "/soapKX.exe/soap");
+
+        TrappedStdStreams Streams;
+        const bool Connected = Access.Connect();
+        const bool Opened = Access.OpenClientDataSet(Users, "SELECT * FROM Users ");
+        bool Raised = false;
+        try {
+            Access.SOAPDataConnection.applyUpdates("dspKXUsers", {}, 0);
+        } catch (const ado::Error&) {
+            Raised = true;
+        }
+        bool TimedOut = false;
+        const QByteArray Written = Streams.Release(&TimedOut);
+
+        EXPECT_FALSE(Connected);
+        EXPECT_FALSE(Opened);
+        EXPECT_TRUE(Raised);
+        EXPECT_EQ(Written, "");
+        EXPECT_FALSE(TimedOut) << "a call waited on stdin";
+    }
 }
