@@ -4,6 +4,7 @@
 #include "Ado.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDatos.h"
+#include "modPublicDialogs.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,18 +12,24 @@
 
 namespace {
 
-// The last package recorded in the database, said in the user's language.
+// The last package recorded in the database, said in the user's language; a database that
+// cannot be read is said to be so, never taken for one without packages.
 QString level(const QString& connection)
 {
     try {
         ado::Connection cn(connection);
         cn.open();
-        const ado::ResultSet rs = cn.query(QStringLiteral("SELECT Max(spClave) FROM kxservicepack"));
-        const QString last = rs.rows.value(0).value(0).toString();
-        if (!last.isEmpty())
-            return kxrequests::tr("La base de datos está en %1.").arg(last);
-    } catch (const ado::Error&) {
-        // no record table: no package applied yet
+        const ado::ResultSet tables = cn.query(QStringLiteral(
+            "SELECT Count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'kxservicepack'"));
+        if (tables.rows.value(0).value(0).toInt() > 0) {
+            const ado::ResultSet rs = cn.query(QStringLiteral("SELECT Max(spClave) FROM kxservicepack"));
+            const QString last = rs.rows.value(0).value(0).toString();
+            if (!last.isEmpty())
+                return kxrequests::tr("La base de datos está en %1.").arg(last);
+        }
+    } catch (const std::exception& e) {
+        return kxrequests::tr("No se pudo leer en qué paquete de servicio está la base de datos: %1")
+            .arg(UserErrorMessage(e));
     }
     return kxrequests::tr("La base de datos no tiene ningún paquete de servicio aplicado.");
 }
@@ -66,7 +73,7 @@ int kxrequests::runUpgrade(const CommandLine& line)
         TDataBusinessADOActualizaSOL engine(last);
         ok = engine.ActualizaEstructuraBD(connection, msg);
     } catch (const std::exception& e) {
-        msg = ErrorMessage(e) + QStringLiteral(" Class.") + ErrorClassName(e);
+        msg = UserErrorMessage(e) + QStringLiteral(" Class.") + ErrorClassName(e);
     }
     if (!ok) {
         err << msg << "\n" << level(connection) << "\n";

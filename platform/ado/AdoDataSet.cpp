@@ -473,7 +473,8 @@ void DataSet::writeUpdate(const Row& oldRow, const Row& newRow)
                             values);
     if (n == 0)
         throw Error(kOle, QStringLiteral("Row cannot be located for updating. Some values may have been changed "
-                                         "since it was last read."));
+                                         "since it was last read."),
+                    ErrorKind::RowGone);
 }
 
 void DataSet::writeDelete(const Row& row)
@@ -489,7 +490,8 @@ void DataSet::writeDelete(const Row& row)
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::quoteIdentifier(t.table), keyCondition(t, fields_)), values);
     if (n == 0)
         throw Error(kOle, QStringLiteral("Row cannot be located for deleting. Some values may have been changed "
-                                         "since it was last read."));
+                                         "since it was last read."),
+                    ErrorKind::RowGone);
 }
 
 }  // namespace ado

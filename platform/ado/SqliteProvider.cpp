@@ -24,7 +24,19 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCacheLimit = 128;
 constexpr int kSeenLimit = 1024;
 
-[[noreturn]] void raise(const QString& message) { throw Error(kOle, message); }
+[[noreturn]] void raise(const QString& message, ErrorKind kind = ErrorKind::Other) { throw Error(kOle, message, kind); }
+
+// What an SQLite result code means to the user.
+ErrorKind kindOfCode(int extended)
+{
+    switch (extended & 0xFF) {
+    case SQLITE_READONLY: return ErrorKind::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorKind::Locked;
+    case SQLITE_NOTADB: return ErrorKind::NotDatabase;
+    default: return ErrorKind::Other;
+    }
+}
 
 QString fromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
@@ -334,8 +346,9 @@ SqliteProvider::SqliteProvider(const QString& path) : path_(path)
         if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3", 16))) {
             if (head.mid(4).startsWith("Standard Jet DB") || head.mid(4).startsWith("Standard ACE DB"))
                 raise(QStringLiteral("Unrecognized database format '%1': it is a Jet database file, "
-                                     "which this system cannot read.").arg(path));
-            raise(QStringLiteral("Unrecognized database format '%1'.").arg(path));
+                                     "which this system cannot read.").arg(path),
+                      ErrorKind::NotDatabase);
+            raise(QStringLiteral("Unrecognized database format '%1'.").arg(path), ErrorKind::NotDatabase);
         }
     }
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
@@ -344,7 +357,7 @@ SqliteProvider::SqliteProvider(const QString& path) : path_(path)
         const QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db_);
         db_ = nullptr;
-        raise(QStringLiteral("Cannot open '%1': %2").arg(path, msg));
+        raise(QStringLiteral("Cannot open '%1': %2").arg(path, msg), kindOfCode(rc));
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
@@ -366,8 +379,9 @@ SqliteProvider::SqliteProvider(const QString& path) : path_(path)
             raise(QStringLiteral("The database '%1' is locked by another process (waited %2 s): %3")
                       .arg(path)
                       .arg(kBusyTimeoutMs / 1000)
-                      .arg(e.message()));
-        raise(QStringLiteral("Cannot open '%1': %2").arg(path, e.message()));
+                      .arg(e.message()),
+                  ErrorKind::Locked);
+        raise(QStringLiteral("Cannot open '%1': %2").arg(path, e.message()), e.kind());
     }
 }
 
@@ -393,19 +407,30 @@ void SqliteProvider::clearCache()
 QString SqliteProvider::errorText() const
 {
     const QString message = fromUtf8(sqlite3_errmsg(db_));
-    if (sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_CHECK) {
+    const int code = sqlite3_extended_errcode(db_);
+    failedText_ = message;
+    failedKind_ = kindOfCode(code);
+    if (code == SQLITE_CONSTRAINT_CHECK) {
         // A column's width check: said the way Jet says it, naming the column.
         static const QLatin1String prefix("CHECK constraint failed: ");
         QString column;
         int width = 0;
-        if (message.startsWith(prefix) && sql::parseWidthCheckName(QStringView(message).mid(prefix.size()), &column, &width))
-            return QStringLiteral("The text for column '%1' is longer than its width of %2 characters: "
-                                  "it cannot be stored.").arg(column).arg(width);
+        if (message.startsWith(prefix) && sql::parseWidthCheckName(QStringView(message).mid(prefix.size()), &column, &width)) {
+            failedText_ = QStringLiteral("The text for column '%1' is longer than its width of %2 characters: "
+                                         "it cannot be stored.").arg(column).arg(width);
+            failedKind_ = ErrorKind::WidthExceeded;
+        }
     }
-    return message;
+    return failedText_;
 }
 
-void SqliteProvider::fail() const { raise(errorText()); }
+void SqliteProvider::fail() const { raiseError(errorText()); }
+
+void SqliteProvider::raiseError(const QString& message) const
+{
+    // Texts of errorText() carry the kind of their result code; the layer's own texts none.
+    raise(message, message == failedText_ ? failedKind_ : ErrorKind::Other);
+}
 
 void SqliteProvider::exec(const char* sql)
 {
@@ -413,7 +438,7 @@ void SqliteProvider::exec(const char* sql)
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = fromUtf8(err);
         sqlite3_free(err);
-        raise(msg);
+        raise(msg, kindOfCode(sqlite3_extended_errcode(db_)));
     }
 }
 
@@ -469,7 +494,7 @@ sqlite3_stmt* SqliteProvider::prepare(const QString& sql, bool* cached)
     QString error;
     sqlite3_stmt* stmt = prepare(sql, cached, &error);
     if (!stmt)
-        raise(error);
+        raiseError(error);
     return stmt;
 }
 
@@ -638,7 +663,7 @@ int SqliteProvider::execute(const QString& sql, const QVariantList& params)
     int rows = 0;
     QString error;
     if (!run(sql, params, &rows, &error))
-        raise(error);
+        raiseError(error);
     return rows;
 }
 
@@ -657,7 +682,7 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
 {
     QString error;
     if (!transactionUsable(&error))
-        raise(error);
+        raiseError(error);
     try {
         return queryRows(sql, params);
     } catch (const Error& e) {
@@ -678,7 +703,7 @@ ResultSet SqliteProvider::queryRows(const QString& sql, const QVariantList& para
     Statement st(prepared, cached);
     QString error;
     if (!bind(st.stmt, params, &error))
-        raise(error);
+        raiseError(error);
     ResultSet rs;
     const int n = sqlite3_column_count(st.stmt);
     rs.fields.resize(n);

@@ -54,6 +54,8 @@ private:
     void runText(const QString& sql);             // one statement as written, rows ignored
     void addConstraints(const QString& table, const QString& constraints);
     [[noreturn]] void fail() const;
+    // Raises `message`, with the kind of the last errorText() when it is that text.
+    [[noreturn]] void raiseError(const QString& message) const;
     void clearCache();
     // A statement failed: when SQLite ended the caller's transaction with it (disk full,
     // I/O), remember why, so that commit and later statements say so.
@@ -65,6 +67,8 @@ private:
     sqlite3* db_ = nullptr;
     bool transaction_ = false;  // begin() ran and neither commit() nor rollback() since
     QString lostTransaction_;   // why SQLite rolled that transaction back on its own
+    mutable QString failedText_;  // the last errorText() and what it means to the user
+    mutable ErrorKind failedKind_ = ErrorKind::Other;
     QHash<QString, sqlite3_stmt*> cache_;
     QString lastSql_;  // shares its text with the caller's string while that lives
     sqlite3_stmt* lastStmt_ = nullptr;

@@ -1,5 +1,7 @@
 #include "modPublicDialogs.h"
 
+#include "AdoError.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -184,10 +186,16 @@ void ShowMissingData()
     ShowMessageDialog(QCoreApplication::instance(), Text, 0);
 }
 
+QString UserErrorMessage(const std::exception& E)
+{
+    if (const auto* Error = dynamic_cast<const ado::Error*>(&E))
+        return Error->userMessage();
+    return QString::fromUtf8(E.what());
+}
+
 void ShowApplicationException(const std::exception& E)
 {
-    // The database layer's errors give their message alone in what(), without the class name.
-    ShowMessageDialog(QCoreApplication::instance(), QString::fromUtf8(E.what()), 1);
+    ShowMessageDialog(QCoreApplication::instance(), UserErrorMessage(E), 1);
 }
 
 void ShowUnknownException()

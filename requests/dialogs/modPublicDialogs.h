@@ -106,8 +106,13 @@ void SetCustomButtons(TTaskDialogSpec& Spec, const QStringList& Captions);
 // Caption of a standard button by its result (translated at call time).
 QString CommonButtonCaption(int Result);
 
-// The application's standard error dialog for an exception caught at an edge: kind 1 with the
-// exception's message (an error of the database layer gives its message alone, without its class).
+// An exception's message as the user reads it: for an error of the database layer that a user
+// can meet, a text of its own in the program's language followed by the engine's text; never
+// its class name.
+QString UserErrorMessage(const std::exception& E);
+
+// The application's standard error dialog for an exception caught at an edge: kind 1 with
+// UserErrorMessage.
 void ShowApplicationException(const std::exception& E);
 // The same for an exception of no known type.
 void ShowUnknownException();

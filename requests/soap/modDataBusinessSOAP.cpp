@@ -11,6 +11,7 @@
 #include "soapIsoapdmKX9Proxy.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QThread>
 #include <QUrl>
@@ -74,6 +75,34 @@ void Configure(struct soap* Soap)
     Soap->recv_maxlength = MaxMessageSize;
 }
 
+// When the call in flight began: gSOAP ends a call whose time ran out like one whose peer went
+// away (an end of input without errno), so the time taken tells them apart.
+thread_local QElapsedTimer CallClock;
+
+bool TimeRanOut(int LimitSeconds)
+{
+    return LimitSeconds > 0 && CallClock.isValid() && CallClock.elapsed() >= qint64(LimitSeconds) * 1000 - 250;
+}
+
+// A fault is the service's own answer; the rest says why no answer came.
+ado::ErrorKind KindOf(const struct soap* Soap, int Code, bool IsFault)
+{
+    if (IsFault)
+        return ado::ErrorKind::Other;
+    if (Code >= 100 && Code < 600)
+        return ado::ErrorKind::ServiceStatus;
+    switch (Code) {
+    case SOAP_TCP_ERROR:
+    case SOAP_SSL_ERROR:
+    case SOAP_UDP_ERROR:
+        return TimeRanOut(Soap->connect_timeout) ? ado::ErrorKind::Timeout : ado::ErrorKind::ServiceUnreachable;
+    case SOAP_EOF:
+        return TimeRanOut(qMin(Soap->recv_timeout, Soap->send_timeout)) ? ado::ErrorKind::Timeout
+                                                                         : ado::ErrorKind::ServiceUnreachable;
+    default: return ado::ErrorKind::Other;
+    }
+}
+
 [[noreturn]] void RaiseSoapError(struct soap* Soap)
 {
     const int Code = Soap->error;
@@ -87,11 +116,14 @@ void Configure(struct soap* Soap)
             Message = QCoreApplication::translate("TDataBusinessSOAP", "Error SOAP %1").arg(Code);
     }
     soap_force_closesock(Soap);
-    throw ado::Error(IsFault ? FaultErrorClass : TransportErrorClass, Message);
+    throw ado::Error(IsFault ? FaultErrorClass : TransportErrorClass, Message, KindOf(Soap, Code, IsFault));
 }
 
 // Frees what a call allocated in the context, whatever way the call ends.
 struct CallScope {
+    explicit CallScope(struct soap* S) : Soap(S) { CallClock.start(); }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
     struct soap* Soap;
     ~CallScope()
     {
@@ -123,6 +155,7 @@ std::string ServiceAddress(const QString& Url)
 QByteArray FetchDocument(struct soap* Soap, const QString& Url)
 {
     const std::string Address = ServiceAddress(Url);
+    CallClock.start();
     if (soap_GET(Soap, Address.c_str(), nullptr) || soap_begin_recv(Soap))
         RaiseSoapError(Soap);
     size_t Length = 0;

@@ -150,7 +150,7 @@ bool TDataBusinessADOActualizaSOL::EjecutaComando(const QString& sentencia, cons
         ADOcmdUpdate.execute();
     } catch (const ado::Error& e) {
         notifica(sentencia, valores, false);
-        UltimoError = e.message() + QStringLiteral("\r\n") + sentencia;
+        UltimoError = e.userMessage() + QStringLiteral("\r\n") + sentencia;
         return false;
     } catch (const std::exception& e) {
         notifica(sentencia, valores, false);
@@ -223,7 +223,7 @@ bool TDataBusinessADOActualizaSOL::RegistraServicePackIdiomas(const QString& cla
         try {
             propia->commit();
         } catch (const ado::Error& e) {
-            UltimoError = e.message() + QStringLiteral(" Class.") + e.className();
+            UltimoError = e.userMessage() + QStringLiteral(" Class.") + e.className();
             return false;
         }
     }
@@ -256,7 +256,7 @@ void TDataBusinessADOActualizaSOL::AplicaPaquete(const QString& clave, const std
         transaccion.commit();
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const ado::Error*>(&e);
-        UltimoError = error ? error->message() + QStringLiteral(" Class.") + error->className()
+        UltimoError = error ? error->userMessage() + QStringLiteral(" Class.") + error->className()
                             : QString::fromLocal8Bit(e.what()) + QStringLiteral(" Class.") +
                                   QStringLiteral("Exception");
     }

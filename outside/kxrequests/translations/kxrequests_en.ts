@@ -97,5 +97,9 @@ upgrade: applies the service packages up to PKG-007 (or the one given) and says 
         <source>compilado sin el motor de actualización</source>
         <translation>built without the upgrade engine</translation>
     </message>
+    <message>
+        <source>No se pudo leer en qué paquete de servicio está la base de datos: %1</source>
+        <translation>Could not read which service pack the database is at: %1</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 using adotest::DbTest;
 using adotest::expectError;
 
@@ -541,4 +543,56 @@ TEST_F(DataSetTest, RefusesPostsItCannotPlace)
         ds.cancel();
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM NoKey WHERE a IS NULL").toInt(), 0);
+}
+
+TEST_F(DataSetTest, ErrorsAUserCanMeetCarryTheirKind)
+{
+    const auto kindOf = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ado::Error& e) {
+            // The user's text comes first, the engine's text stays whole after it.
+            const QString text = ado::kindText(e.kind());
+            EXPECT_EQ(e.userMessage(), text.isEmpty() ? e.message() : text + "\n\n" + e.message());
+            EXPECT_EQ(e.className(), "EOleException");
+            return e.kind();
+        }
+        ADD_FAILURE() << "no ado::Error raised";
+        return ado::ErrorKind::Other;
+    };
+    ds.setCommandText("SELECT * FROM Users ORDER BY Id_User");
+    ds.open();
+
+    // a text wider than its column
+    ASSERT_TRUE(ds.locate("Id_User", 1));
+    ds.edit();
+    ds.setValue("UserName", QString(61, 'x'));
+    EXPECT_EQ(kindOf([&] { ds.post(); }), ado::ErrorKind::WidthExceeded);
+    ds.cancel();
+
+    // a row deleted behind the dataset's back, for an update and for a delete
+    cn.execute("DELETE FROM Users WHERE Id_User IN (2, 3)");
+    ASSERT_TRUE(ds.locate("Id_User", 2));
+    ds.edit();
+    ds.setValue("UserName", "x");
+    EXPECT_EQ(kindOf([&] { ds.post(); }), ado::ErrorKind::RowGone);
+    ds.cancel();
+    ASSERT_TRUE(ds.locate("Id_User", 3));
+    EXPECT_EQ(kindOf([&] { ds.deleteRecord(); }), ado::ErrorKind::RowGone);
+
+    // a database that another connection holds
+    ado::Connection other(adotest::jetConnectionString(file));
+    other.open();
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(kindOf([&] { cn.execute("DELETE FROM Users"); }), ado::ErrorKind::Locked);
+    other.execute("ROLLBACK");
+
+    // a file that is no database, and a plain mistake whose engine text says it all
+    const QString junk = dir.filePath("junk.mdb");
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'j'));
+    f.close();
+    EXPECT_EQ(kindOf([&] { ado::Connection(adotest::jetConnectionString(junk)).open(); }), ado::ErrorKind::NotDatabase);
+    EXPECT_EQ(kindOf([&] { cn.query("SELECT nothing FROM Users"); }), ado::ErrorKind::Other);
 }

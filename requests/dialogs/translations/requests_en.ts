@@ -132,6 +132,10 @@
         <source>No se puede leer la foto.</source>
         <translation>The photo cannot be read.</translation>
     </message>
+    <message>
+        <source>La dirección del servicio no es válida: &quot;%1&quot;.</source>
+        <translation>The service address is not valid: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -144,7 +148,7 @@
     <name>TDatos</name>
     <message>
         <source>No se puede abrir el archivo &quot;%1&quot;. %2</source>
-        <translation>Cannot open the file &quot;%1&quot;. %2</translation>
+        <translation type="vanished">Cannot open the file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Tiempo que ocurrió el error: </source>
@@ -326,6 +330,41 @@
     <message>
         <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
         <translation>An element of the data packet has more than %1 attributes.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::Error</name>
+    <message>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta es de solo lectura.</source>
+        <translation>The database cannot be written: the file or its folder is read-only.</translation>
+    </message>
+    <message>
+        <source>Otro programa tiene bloqueada la base de datos. Inténtelo de nuevo en unos momentos.</source>
+        <translation>Another program has locked the database. Try again in a few moments.</translation>
+    </message>
+    <message>
+        <source>El registro ya no existe o fue modificado por otro usuario desde que se leyó. Vuelva a cargar los datos.</source>
+        <translation>The record no longer exists or was changed by another user since it was read. Load the data again.</translation>
+    </message>
+    <message>
+        <source>Un texto es más largo de lo que admite su campo y no se puede guardar.</source>
+        <translation>A text is longer than its field allows and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una base de datos de Solicitudes.</source>
+        <translation>The file is not a Requests database.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con el servicio web. Verifique la dirección del servicio y que el servidor esté en marcha.</source>
+        <translation>The web service cannot be reached. Check the service address and that the server is running.</translation>
+    </message>
+    <message>
+        <source>El servicio web respondió con un error.</source>
+        <translation>The web service answered with an error.</translation>
+    </message>
+    <message>
+        <source>El servicio web no respondió a tiempo.</source>
+        <translation>The web service did not answer in time.</translation>
     </message>
 </context>
 <context>

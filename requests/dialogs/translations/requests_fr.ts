@@ -132,6 +132,10 @@
         <source>No se puede leer la foto.</source>
         <translation>Impossible de lire la photo.</translation>
     </message>
+    <message>
+        <source>La dirección del servicio no es válida: &quot;%1&quot;.</source>
+        <translation>L&apos;adresse du service n&apos;est pas valide : &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -144,7 +148,7 @@
     <name>TDatos</name>
     <message>
         <source>No se puede abrir el archivo &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</translation>
+        <translation type="vanished">Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Tiempo que ocurrió el error: </source>
@@ -329,6 +333,41 @@
     </message>
 </context>
 <context>
+    <name>ado::Error</name>
+    <message>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta es de solo lectura.</source>
+        <translation>Impossible d&apos;écrire dans la base de données : le fichier ou son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Otro programa tiene bloqueada la base de datos. Inténtelo de nuevo en unos momentos.</source>
+        <translation>Un autre programme a verrouillé la base de données. Réessayez dans quelques instants.</translation>
+    </message>
+    <message>
+        <source>El registro ya no existe o fue modificado por otro usuario desde que se leyó. Vuelva a cargar los datos.</source>
+        <translation>L&apos;enregistrement n&apos;existe plus ou a été modifié par un autre utilisateur depuis sa lecture. Rechargez les données.</translation>
+    </message>
+    <message>
+        <source>Un texto es más largo de lo que admite su campo y no se puede guardar.</source>
+        <translation>Un texte est plus long que ce que son champ admet et ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una base de datos de Solicitudes.</source>
+        <translation>Le fichier n&apos;est pas une base de données de Demandes.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con el servicio web. Verifique la dirección del servicio y que el servidor esté en marcha.</source>
+        <translation>Impossible de se connecter au service web. Vérifiez l&apos;adresse du service et que le serveur est en marche.</translation>
+    </message>
+    <message>
+        <source>El servicio web respondió con un error.</source>
+        <translation>Le service web a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>El servicio web no respondió a tiempo.</source>
+        <translation>Le service web n&apos;a pas répondu à temps.</translation>
+    </message>
+</context>
+<context>
     <name>kx::FileError</name>
     <message>
         <source>No se puede escribir el archivo &quot;%1&quot;: %2</source>
@@ -339,7 +378,7 @@
     <name>kx::ProfileFile</name>
     <message>
         <source>otro proceso lo está escribiendo</source>
-        <translation>un autre processus est en train de l'écrire</translation>
+        <translation>un autre processus est en train de l&apos;écrire</translation>
     </message>
     <message>
         <source>no se puede crear su archivo de bloqueo</source>

@@ -132,6 +132,10 @@
         <source>No se puede leer la foto.</source>
         <translation>Impossibile leggere la foto.</translation>
     </message>
+    <message>
+        <source>La dirección del servicio no es válida: &quot;%1&quot;.</source>
+        <translation>L&apos;indirizzo del servizio non è valido: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -144,7 +148,7 @@
     <name>TDatos</name>
     <message>
         <source>No se puede abrir el archivo &quot;%1&quot;. %2</source>
-        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
+        <translation type="vanished">Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Tiempo que ocurrió el error: </source>
@@ -326,6 +330,41 @@
     <message>
         <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
         <translation>Un elemento del pacchetto di dati ha più di %1 attributi.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::Error</name>
+    <message>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta es de solo lectura.</source>
+        <translation>Impossibile scrivere nel database: il file o la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Otro programa tiene bloqueada la base de datos. Inténtelo de nuevo en unos momentos.</source>
+        <translation>Un altro programma ha bloccato il database. Riprovare tra qualche istante.</translation>
+    </message>
+    <message>
+        <source>El registro ya no existe o fue modificado por otro usuario desde que se leyó. Vuelva a cargar los datos.</source>
+        <translation>Il record non esiste più o è stato modificato da un altro utente dopo essere stato letto. Ricaricare i dati.</translation>
+    </message>
+    <message>
+        <source>Un texto es más largo de lo que admite su campo y no se puede guardar.</source>
+        <translation>Un testo è più lungo di quanto consente il suo campo e non può essere salvato.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una base de datos de Solicitudes.</source>
+        <translation>Il file non è un database delle Richieste.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con el servicio web. Verifique la dirección del servicio y que el servidor esté en marcha.</source>
+        <translation>Impossibile connettersi al servizio web. Verificare l&apos;indirizzo del servizio e che il server sia in funzione.</translation>
+    </message>
+    <message>
+        <source>El servicio web respondió con un error.</source>
+        <translation>Il servizio web ha risposto con un errore.</translation>
+    </message>
+    <message>
+        <source>El servicio web no respondió a tiempo.</source>
+        <translation>Il servizio web non ha risposto in tempo.</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,10 @@
         <source>No se puede leer la foto.</source>
         <translation>Não é possível ler a foto.</translation>
     </message>
+    <message>
+        <source>La dirección del servicio no es válida: &quot;%1&quot;.</source>
+        <translation>O endereço do serviço não é válido: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDataBusinessSolicitudes</name>
@@ -144,7 +148,7 @@
     <name>TDatos</name>
     <message>
         <source>No se puede abrir el archivo &quot;%1&quot;. %2</source>
-        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+        <translation type="vanished">Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Tiempo que ocurrió el error: </source>
@@ -326,6 +330,41 @@
     <message>
         <source>Un elemento del paquete de datos tiene más de %1 atributos.</source>
         <translation>Um elemento do pacote de dados tem mais de %1 atributos.</translation>
+    </message>
+</context>
+<context>
+    <name>ado::Error</name>
+    <message>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta es de solo lectura.</source>
+        <translation>Não é possível gravar no banco de dados: o arquivo ou a sua pasta é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Otro programa tiene bloqueada la base de datos. Inténtelo de nuevo en unos momentos.</source>
+        <translation>Outro programa bloqueou o banco de dados. Tente novamente em alguns instantes.</translation>
+    </message>
+    <message>
+        <source>El registro ya no existe o fue modificado por otro usuario desde que se leyó. Vuelva a cargar los datos.</source>
+        <translation>O registro já não existe ou foi alterado por outro usuário desde que foi lido. Carregue os dados novamente.</translation>
+    </message>
+    <message>
+        <source>Un texto es más largo de lo que admite su campo y no se puede guardar.</source>
+        <translation>Um texto é mais longo do que o seu campo admite e não pode ser salvo.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una base de datos de Solicitudes.</source>
+        <translation>O arquivo não é um banco de dados de Solicitações.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con el servicio web. Verifique la dirección del servicio y que el servidor esté en marcha.</source>
+        <translation>Não é possível conectar ao serviço web. Verifique o endereço do serviço e se o servidor está em funcionamento.</translation>
+    </message>
+    <message>
+        <source>El servicio web respondió con un error.</source>
+        <translation>O serviço web respondeu com um erro.</translation>
+    </message>
+    <message>
+        <source>El servicio web no respondió a tiempo.</source>
+        <translation>O serviço web não respondeu a tempo.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "SoapTypes.h"
 #include "SoapWsdl.h"
 #include "modDataBusinessSOAP.h"
+#include "modPublicDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,10 @@
 #include <thread>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 TEST(SoapWsdl, BindsServiceAndPortByName)
@@ -242,5 +246,85 @@ TEST_F(SoapConnectFailures, AnAddressWithoutAHostNeverReachesTheStandardStreams)
         EXPECT_TRUE(Raised);
         EXPECT_EQ(Written, "");
         EXPECT_FALSE(TimedOut) << "a call waited on stdin";
+    }
+}
+
+namespace {
+
+// Answers each connection once with `Response` on 127.0.0.1, from a thread of its own (the
+// SOAP calls block the test's thread).
+class CannedHttpServer {
+public:
+    explicit CannedHttpServer(QByteArray Response) : Response_(std::move(Response))
+    {
+        Listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in Address{};
+        Address.sin_family = AF_INET;
+        Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t Length = sizeof Address;
+        if (::bind(Listener_, reinterpret_cast<sockaddr*>(&Address), Length) != 0 || ::listen(Listener_, 4) != 0
+            || ::getsockname(Listener_, reinterpret_cast<sockaddr*>(&Address), &Length) != 0)
+            std::abort();
+        Port_ = ntohs(Address.sin_port);
+        Thread_ = std::thread([this] {
+            for (;;) {
+                const int Peer = ::accept(Listener_, nullptr, nullptr);
+                if (Peer < 0)
+                    return;
+                char Buffer[65536];
+                (void)::recv(Peer, Buffer, sizeof Buffer, 0);
+                (void)::send(Peer, Response_.constData(), size_t(Response_.size()), MSG_NOSIGNAL);
+                ::close(Peer);
+            }
+        });
+    }
+    ~CannedHttpServer()
+    {
+        ::shutdown(Listener_, SHUT_RDWR);
+        ::close(Listener_);
+        Thread_.join();
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/soapKX.exe/soap").arg(Port_); }
+
+private:
+    QByteArray Response_;
+    int Listener_ = -1;
+    quint16 Port_ = 0;
+    std::thread Thread_;
+};
+
+}  // namespace
+
+TEST_F(SoapConnectFailures, ErrorsOfTheServiceAreSaidInTheProgramsWords)
+{
+    CannedHttpServer Unavailable("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    const struct {
+        const char* Name;
+        QString Url;
+        ado::ErrorKind Kind;
+        QString Shown;
+    } Cases[] = {
+        {"nothing listens", ClosedPortBase() + "/soapKX.exe/soap", ado::ErrorKind::ServiceUnreachable,
+         "No se puede conectar con el servicio web. Verifique la dirección del servicio y que el servidor esté en "
+         "marcha.\n\nConnection refused"},
+        {"an HTTP error status", Unavailable.Url(), ado::ErrorKind::ServiceStatus,
+         "El servicio web respondió con un error.\n\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TDataBusinessSOAP Access(TSOAPProgram::Zudedavo, nullptr, Dir.path());
+        Access.SOAPDataConnection.SetURL(C.Url);
+        try {
+            Access.SOAPDataConnection.getRecords("dspKXUsers", "SELECT * FROM Users ");
+            ADD_FAILURE() << "no error";
+        } catch (const ado::Error& E) {
+            EXPECT_EQ(E.kind(), C.Kind) << E.message().toStdString();
+            EXPECT_EQ(E.className(), "ESOAPHTTPException");
+            // shown where the programs show their errors
+            GuardedCall([&] { throw E; });
+            ASSERT_GT(Presenter.Count(), 0);
+            EXPECT_TRUE(Presenter.Last().Content.startsWith(C.Shown)) << Presenter.Last().Content.toStdString();
+            EXPECT_TRUE(Presenter.Last().Content.endsWith(E.message()));
+        }
     }
 }

@@ -6,7 +6,10 @@
 #include <QProcess>
 
 #include <memory>
+#include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,15 +18,22 @@ struct Salida {
     QString out, err;
 };
 
-Salida kxrequests(const QStringList& args)
+// `lang` "C.UTF-8" gives the Spanish source texts; `unprivileged` runs it as a user whom file
+// permissions bind (root is not).
+Salida kxrequests(const QStringList& args, const QString& lang = "C.UTF-8", bool unprivileged = false)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LANG", "C.UTF-8");  // the Spanish source texts
+    env.insert("LANG", lang);
     env.remove("LC_ALL");
     env.remove("LC_MESSAGES");
+    env.remove("LANGUAGE");
     p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests", QStringList{"upgrade"} + args);
+    const QString exe = qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests";
+    if (unprivileged && ::geteuid() == 0)
+        p.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", exe, "upgrade"} + args);
+    else
+        p.start(exe, QStringList{"upgrade"} + args);
     Salida s;
     if (!p.waitForFinished(120000))
         return s;
@@ -116,4 +126,59 @@ TEST_F(UpgradeFixture, CommandLineUpgrade)
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
     EXPECT_EQ(s.out, QString::fromUtf8("ok\nLa base de datos está en PKG-007.\n"));
     EXPECT_EQ(claves().size(), 7);
+}
+
+TEST_F(UpgradeFixture, FilesThatCannotBeUpgradedAreSaidInTheUsersLanguage)
+{
+    if (!QFileInfo(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests").isExecutable())
+        GTEST_SKIP() << "kxrequests is not built";
+    nivel(3);
+
+    // Held by another program: the lock said in words, the engine's text after it, and the level
+    // reported as unknown rather than as no package at all.
+    sql("BEGIN EXCLUSIVE");
+    for (const auto& [lang, locked, unknown] :
+         {std::tuple{"C.UTF-8", "Otro programa tiene bloqueada la base de datos.", "No se pudo leer en qué paquete"},
+          std::tuple{"en_US.UTF-8", "Another program has locked the database.", "Could not read which service pack"}}) {
+        SCOPED_TRACE(lang);
+        const Salida s = kxrequests({db}, lang);
+        EXPECT_EQ(s.codigo, 1);
+        const QStringList lines = s.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 3) << s.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(locked))) << s.err.toStdString();
+        EXPECT_TRUE(lines[1].contains("locked") && lines[1].endsWith(" Class.EOleException")) << s.err.toStdString();
+        EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8(unknown))) << s.err.toStdString();
+        EXPECT_FALSE(s.err.contains(QString::fromUtf8("ningún paquete"))) << s.err.toStdString();
+    }
+    sql("ROLLBACK");
+
+    // A file that is no database.
+    const QString junk = dir.filePath("Junk.mdb");
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Salida s = kxrequests({junk});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.startsWith(QString::fromUtf8("El archivo no es una base de datos de Solicitudes.\n\nUnrecognized database format")))
+        << s.err.toStdString();
+
+    // A read-only file, and a writable file in a read-only folder: PKG-004 cannot be written.
+    cn.reset();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        QFile::setPermissions(db, folder ? rw : QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        if (folder)
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+        s = kxrequests({db}, "C.UTF-8", true);
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_TRUE(s.err.startsWith(QString::fromUtf8("No se puede escribir en la base de datos: el archivo o su carpeta es de solo lectura.")))
+            << s.err.toStdString();
+        EXPECT_TRUE(s.err.endsWith(QString::fromUtf8("La base de datos está en PKG-003.\n"))) << s.err.toStdString();
+    }
+    QFile::setPermissions(db, rw);
 }
