@@ -75,8 +75,10 @@ int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int Av
     const int MinWidth = 40 * Metrics.averageCharWidth();
     const int MaxWidth = qMax(MinWidth, AvailableWidth);
     const int Natural = qMax(NaturalWidth(Instruction), NaturalWidth(Content));
-    // A desktop message box keeps its text a few lines high: wider as the text grows, until the
-    // block is about six times as wide as it is tall or every line fits.
+    // Lines of up to about 60 characters are not wrapped; a longer text keeps a few lines high:
+    // wider as it grows, until the block is about six times as wide as it is tall.
+    if (Natural <= 60 * Metrics.averageCharWidth())
+        return qBound(MinWidth, Natural, MaxWidth);
     int Width = MinWidth;
     const int Step = 4 * Metrics.averageCharWidth();
     while (Width < MaxWidth && Width < Natural
