@@ -67,8 +67,8 @@ QScreen* DialogScreen(const QWidget* Parent)
     return QGuiApplication::primaryScreen();
 }
 
-}  // namespace
-
+// The width of the text column: about 40 average characters at least, more as the texts grow,
+// `AvailableWidth` at most.
 int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int AvailableWidth)
 {
     const QFontMetrics Metrics = Content->fontMetrics();
@@ -86,6 +86,8 @@ int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int Av
         Width = qMin(MaxWidth, Width + Step);
     return Width;
 }
+
+}  // namespace
 
 QPixmap TaskDialogIconPixmap(TDialogIcon Icon, int Size)
 {

@@ -50,9 +50,5 @@ private:
     QList<QPushButton*> Buttons_;
 };
 
-// The width of the text column: about 40 average characters at least, more as the texts grow,
-// `AvailableWidth` at most.
-int TaskDialogTextWidth(const QLabel* Instruction, const QLabel* Content, int AvailableWidth);
-
 // The icon of a kind, as the dialog shows it; a null pixmap for TDialogIcon::None.
 QPixmap TaskDialogIconPixmap(TDialogIcon Icon, int Size);
