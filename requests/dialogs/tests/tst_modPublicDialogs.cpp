@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AdoError.h"
+
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <stdexcept>
 #include <string>
@@ -211,6 +214,52 @@ TEST(GuardedCall, ShowsTheExceptionAndStopsIt)
     EXPECT_EQ(Results(Presenter.Dialogs()[0].Buttons()), QList<int>{idOK});
     EXPECT_EQ(Presenter.Dialogs()[1].Content, "Ocurrió un error inesperado.");
     EXPECT_TRUE(After);
+}
+
+TEST(GuardedCall, ErrorsOfTheDatabaseLayerAreWordedInEveryLanguage)
+{
+    const ado::ErrorKind Kinds[] = {ado::ErrorKind::ReadOnly, ado::ErrorKind::Locked, ado::ErrorKind::RowGone,
+                                    ado::ErrorKind::WidthExceeded, ado::ErrorKind::NotDatabase,
+                                    ado::ErrorKind::ServiceUnreachable, ado::ErrorKind::ServiceStatus,
+                                    ado::ErrorKind::Timeout};
+    const QString Engine = "attempt to write a readonly database";
+    if (!QCoreApplication::instance()) {  // translators need one
+        static int Argc = 1;
+        static char Name[] = "requests_dialogs_tests";
+        static char* Argv[] = {Name, nullptr};
+        new QCoreApplication(Argc, Argv);
+    }
+    QStringList Spanish;
+    for (ado::ErrorKind Kind : Kinds)
+        Spanish << ado::kindText(Kind);
+    EXPECT_EQ(QSet<QString>(Spanish.begin(), Spanish.end()).size(), Spanish.size());  // one text each
+
+    for (const char* Code : {"es", "en", "pt", "fr", "it"}) {
+        SCOPED_TRACE(Code);
+        QTranslator Catalogue;
+        if (QString(Code) != "es") {
+            ASSERT_TRUE(Catalogue.load(QString(KX_TEST_BIN_DIR "/requests_%1.qm").arg(Code)));
+            QCoreApplication::installTranslator(&Catalogue);
+        }
+        int Index = 0;
+        for (ado::ErrorKind Kind : Kinds) {
+            TRecordingPresenter Presenter;
+            GuardedCall([&] { throw ado::Error("EOleException", Engine, Kind); });
+            ASSERT_EQ(Presenter.Count(), 1);
+            const QString Text = ado::kindText(Kind);
+            EXPECT_FALSE(Text.isEmpty());
+            if (QString(Code) != "es") {
+                EXPECT_NE(Text, Spanish[Index]) << "untranslated: " << Spanish[Index].toStdString();
+            }
+            EXPECT_EQ(Presenter.Last().Content, Text + "\n\n" + Engine);  // never the class name
+            ++Index;
+        }
+        QCoreApplication::removeTranslator(&Catalogue);
+    }
+    // An error of no kind of its own shows the engine's text alone.
+    TRecordingPresenter Presenter;
+    GuardedCall([&] { throw ado::Error("EOleException", "near \"FROM\": syntax error"); });
+    EXPECT_EQ(Presenter.Last().Content, "near \"FROM\": syntax error");
 }
 
 TEST(GuardedCall, AFailingDialogDoesNotEscapeEither)
