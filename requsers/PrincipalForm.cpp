@@ -221,7 +221,7 @@ void TfrmMain::FormCreate()
             ShowRecordCount();
         }
     } catch (const std::exception& E) {
-        ShowMessageDialog(this, ErrorMessage(E), 1);
+        ShowMessageDialog(this, UserErrorMessage(E), 1);
     } catch (...) {
         ShowUnknownException();
     }

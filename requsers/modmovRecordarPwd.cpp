@@ -265,7 +265,7 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
     } catch (const std::exception& e) {
         dsUsers.close();
         cdsUsers.close();
-        Message = ErrorMessage(e);
+        Message = UserErrorMessage(e);
         return false;
     }
 }
