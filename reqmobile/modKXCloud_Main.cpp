@@ -11,6 +11,8 @@
 #include "modDataBusinessSolicitudesMovil.h"
 #include "modKXCloud_Public.h"
 #include "modPublicDialogs.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 
 #include <QAction>
 #include <QApplication>

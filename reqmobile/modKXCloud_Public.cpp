@@ -1,6 +1,9 @@
 #include "modKXCloud_Public.h"
 
 #include "Paths.h"
+#include "RegistryValues.h"
+#include "RequestsConfig.h"
+#include "Registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

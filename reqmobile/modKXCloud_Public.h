@@ -1,7 +1,7 @@
 // Reqmobile's settings record and its start-up checks.
 #pragma once
 
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 #include <QDate>
 #include <QString>

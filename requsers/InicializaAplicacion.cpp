@@ -10,7 +10,9 @@
 #include "modLoginUser.h"
 #include "modPublicDialogs.h"
 #include "modPublicIdioma.h"
-#include "modPublicModule.h"
+#include "DataFolder.h"
+#include "RegistryValues.h"
+#include "RequestsConfig.h"
 #include "modPublicStyle.h"
 #include "modSolicitudesConexion.h"
 

@@ -3,8 +3,6 @@
 // the program; it is the running instance's receiver of later starts.
 #pragma once
 
-#include "modPublicModule.h"
-
 #include <QMainWindow>
 
 class QAction;

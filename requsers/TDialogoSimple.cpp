@@ -2,7 +2,7 @@
 
 #include "modBotAceptCancelSimple.h"
 #include "modPublicDialogs.h"
-#include "modPublicModule.h"
+#include "SetTabStops.h"
 
 #include <QEvent>
 #include <QKeyEvent>

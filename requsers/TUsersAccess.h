@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ClientDataSet.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 #include <QObject>
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include "modDataBusinessSOAP.h"
 #include "modDataBusinessSolicitudes.h"
 #include "modPublicDialogs.h"
+#include "RequestsSettings.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

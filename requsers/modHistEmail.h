@@ -4,7 +4,6 @@
 
 #include "ClientDataSet.h"
 #include "TDialogoSimple.h"
-#include "modPublicModule.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,9 @@
 #include "modDataBusinessSOAP.h"
 #include "modDatos.h"
 #include "modPublicDialogs.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
+#include "RequestsSqlText.h"
+#include "TextRules.h"
 #include "modmovRecordarPwd.h"
 
 #include <QApplication>

@@ -4,7 +4,8 @@
 #include "Paths.h"
 #include "ServiceIdentity.h"
 #include "modPublicDialogs.h"
-#include "modPublicModule.h"
+#include "DataFolder.h"
+#include "RequestsConfig.h"
 
 #include <QAction>
 #include <QEvent>

@@ -5,7 +5,8 @@
 #include "modFieldBounds.h"
 #include "modDatos.h"
 #include "modPublicDialogs.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
+#include "TextRules.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "modDatos.h"
 #include "modPublic.h"
 #include "modPublicDialogs.h"
+#include "RegistryValues.h"
 
 #include <sqlite3.h>
 

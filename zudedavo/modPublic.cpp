@@ -1,6 +1,8 @@
 #include "modPublic.h"
 
 #include "Paths.h"
+#include "DataFolder.h"
+#include "RequestsConfig.h"
 
 #include <QCoreApplication>
 #include <QDir>

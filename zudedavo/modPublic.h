@@ -1,7 +1,7 @@
 // Zudedavo's settings record, the texts of its filter rules and two small routines.
 #pragma once
 
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 #include <QList>
 #include <QPair>

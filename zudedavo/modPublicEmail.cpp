@@ -1,9 +1,9 @@
 #include "modPublicEmail.h"
 
 #include "KXmailApi.h"
+#include "DataFolder.h"
 #include "Paths.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -13,6 +13,8 @@
 #include "modPublic.h"
 #include "modPublicDialogs.h"
 #include "modPublicEmail.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,7 +14,8 @@
 #include "modKXCloud_Config.h"
 #include "modKXCloud_Main.h"
 #include "modKXCloud_Public.h"
-#include "modPublicModule.h"
+#include "RegistryValues.h"
+#include "RequestsConfig.h"
 
 #include <QApplication>
 #include <QDir>

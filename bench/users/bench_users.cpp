@@ -16,8 +16,9 @@
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 #include "modPublicStyle.h"
+#include "RequestsConfig.h"
 
 #include <sqlite3.h>
 

@@ -9,6 +9,7 @@
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modKXCloud_Config.h"
 #include "modKXCloud_Public.h"
+#include "RequestsConfig.h"
 
 #include <gtest/gtest.h>
 

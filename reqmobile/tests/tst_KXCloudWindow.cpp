@@ -8,6 +8,8 @@
 #include "Registry.h"
 #include "modKXCloud_Main.h"
 #include "modPublicIdioma.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 
 #include <QAction>
 #include <QCheckBox>

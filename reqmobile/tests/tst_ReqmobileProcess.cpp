@@ -1,6 +1,7 @@
 // The real program against MariaDB: killed with SIGKILL in the middle of a cycle, again and
 // again, it loses no request; two copies downloading the same rows at once never clash.
 #include "ReqmobileFixture.h"
+#include "RegistryValues.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

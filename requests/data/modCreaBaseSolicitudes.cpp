@@ -3,7 +3,7 @@
 #include "Ado.h"
 #include "FileLock.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
+#include "FileError.h"
 
 #include <QCoreApplication>
 #include <QDir>

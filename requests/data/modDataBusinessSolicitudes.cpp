@@ -1,7 +1,7 @@
 #include "modDataBusinessSolicitudes.h"
 
 #include "modDatos.h"
-#include "modPublicModule.h"
+#include "RequestsSqlText.h"
 
 #include <QCoreApplication>
 

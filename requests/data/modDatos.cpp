@@ -2,7 +2,9 @@
 
 #include "FileLock.h"
 #include "Paths.h"
-#include "modPublicModule.h"
+#include "DataFolder.h"
+#include "FileError.h"
+#include "RequestsSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "modPublicIdioma.h"
 
 #include "Registry.h"
-#include "modPublicModule.h"
+#include "TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,8 @@
 #include "DataPacket.h"
 #include "SoapTypes.h"
 #include "modPublicDialogs.h"
-#include "modPublicModule.h"
+#include "RequestsConfig.h"
+#include "TextRules.h"
 #include "ProfileFile.h"
 
 #include "soapH.h"

@@ -7,7 +7,7 @@
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
+#include "RequestsConfig.h"
 #include "modPublicStyle.h"
 
 #include <QApplication>

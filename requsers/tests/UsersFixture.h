@@ -5,7 +5,7 @@
 #include "Ado.h"
 #include "RequsersTesting.h"
 #include "SoapKxTestServer.h"
-#include "modPublicModule.h"
+#include "RequestsConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "DesktopTesting.h"
 #include "QtGTestPrinters.h"
 #include "RequsersTesting.h"
-#include "modPublicModule.h"
+#include "RegistryValues.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "QtGTestPrinters.h"
 #include "RequsersTesting.h"
 #include "modPublicIdioma.h"
-#include "modPublicModule.h"
 #include "ProfileFile.h"
 #include "Registry.h"
+#include "RegistryValues.h"
 
 #include <gtest/gtest.h>
 

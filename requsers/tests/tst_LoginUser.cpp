@@ -4,7 +4,7 @@
 #include "modDataBusinessSOAP.h"
 #include "modDatos.h"
 #include "modLoginUser.h"
-#include "modPublicModule.h"
+#include "RequestsConfig.h"
 #include "modmovRecordarPwd.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "SoapKxTestServer.h"
 #include "modDataBusinessSOAP.h"
 #include "modDatos.h"
-#include "modPublicModule.h"
+#include "RequestsConfig.h"
 #include "modmovRecordarPwd.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "QtGTestPrinters.h"
 #include "RequsersTesting.h"
 #include "SingleInstance.h"
-#include "modPublicModule.h"
+#include "RegistryValues.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ServiceIdentity.h"
 #include "SoapKxTestServer.h"
 #include "modDataBusinessSOAP.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 #include "modSolicitudesConexion.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,8 @@
 #include "Registry.h"
 #include "modLoginUser.h"
 #include "modPublicIdioma.h"
-#include "modPublicModule.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 #include "modSolicitudesConexion.h"
 
 #include <gtest/gtest.h>

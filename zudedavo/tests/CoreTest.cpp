@@ -2,6 +2,8 @@
 #include "FilterRules.h"
 #include "modPublic.h"
 #include "modPublicEmail.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "RecordingPresenter.h"
 #include "ZudFixture.h"
 #include "modDataZudedavo.h"
+#include "RegistryValues.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "Registry.h"
 #include "WindowFixture.h"
 #include "ZudedavoStart.h"
+#include "RegistryValues.h"
+#include "RequestsSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "DataFixture.h"
 
 #include "modDataBusinessSolicitudes.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 #include <QProcess>
 #include <QRegularExpression>

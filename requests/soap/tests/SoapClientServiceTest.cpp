@@ -3,7 +3,6 @@
 #include "SoapKxTestServer.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessSOAP.h"
-#include "modPublicModule.h"
 #include "ProfileFile.h"
 
 #include "Ado.h"
