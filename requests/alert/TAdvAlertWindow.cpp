@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -139,9 +140,10 @@ TAdvAlertWindow::TAdvAlertWindow(QWidget* Parent)
             return;  // the pointer is over the window: it stays until the pointer leaves
         Hide();
     });
-    FadeTimer_ = new QTimer(this);
-    FadeTimer_->setInterval(5);
-    connect(FadeTimer_, &QTimer::timeout, this, [this] { FadeTick(); });
+    FadeAnimation_ = new QPropertyAnimation(this, "windowOpacity", this);
+    connect(FadeAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& Opacity) { Alpha_ = std::clamp(qRound(Opacity.toReal() * 255), 0, 255); });
+    connect(FadeAnimation_, &QAbstractAnimation::finished, this, [this] { FadeEnded(); });
 
     Retranslate();
 }
@@ -400,7 +402,7 @@ void TAdvAlertWindow::Hide()
 void TAdvAlertWindow::CloseNow()
 {
     HideTimer_->stop();
-    FadeTimer_->stop();
+    FadeAnimation_->stop();
     Fading_ = Fade::None;
     hide();
     SetAlpha(AlphaStart_);
@@ -419,35 +421,32 @@ bool TAdvAlertWindow::IsFadingOut() const
 void TAdvAlertWindow::StartFade(Fade Direction)
 {
     HideTimer_->stop();
+    FadeAnimation_->stop();
     Fading_ = Direction;
-    if (AlphaStep_ <= 0 || FadeTimer_->interval() <= 0) {
+    const int Target = Direction == Fade::In ? AlphaEnd_ : AlphaStart_;
+    if (AlphaStep_ <= 0 || FadeTime_ <= 0) {
         // No fade: jump to the end at once.
-        SetAlpha(Direction == Fade::In ? AlphaEnd_ : AlphaStart_);
-        FadeTick();
+        SetAlpha(Target);
+        FadeEnded();
         return;
     }
-    FadeTimer_->start();
+    // As long as the steps of AlphaStep every FadeTime ms that the way takes; one at the least.
+    const int Distance = std::abs(Target - Alpha_);
+    const int Steps = std::max(1, (Distance + AlphaStep_ - 1) / AlphaStep_);
+    FadeAnimation_->setStartValue(Alpha_ / 255.0);
+    FadeAnimation_->setEndValue(Target / 255.0);
+    FadeAnimation_->setDuration(Steps * FadeTime_);
+    FadeAnimation_->start();
 }
 
-void TAdvAlertWindow::FadeTick()
+void TAdvAlertWindow::FadeEnded()
 {
-    if (Fading_ == Fade::In) {
-        SetAlpha(std::min(Alpha_ + std::max(AlphaStep_, 0), AlphaEnd_));
-        if (Alpha_ >= AlphaEnd_) {
-            FadeTimer_->stop();
-            Fading_ = Fade::None;
-            RestartHideTimer();
-        }
-    } else if (Fading_ == Fade::Out) {
-        SetAlpha(std::max(Alpha_ - std::max(AlphaStep_, 0), AlphaStart_));
-        if (Alpha_ <= AlphaStart_) {
-            FadeTimer_->stop();
-            Fading_ = Fade::None;
-            hide();
-        }
-    } else {
-        FadeTimer_->stop();
-    }
+    const Fade Ended = Fading_;
+    Fading_ = Fade::None;
+    if (Ended == Fade::In)
+        RestartHideTimer();
+    else if (Ended == Fade::Out)
+        hide();
 }
 
 void TAdvAlertWindow::SetAlpha(int Alpha)
@@ -527,7 +526,7 @@ void TAdvAlertWindow::SetFade(int AlphaStart, int AlphaEnd, int FadeTime, int Fa
 {
     AlphaStart_ = std::clamp(AlphaStart, 0, 255);
     AlphaEnd_ = std::clamp(AlphaEnd, AlphaStart_, 255);
-    FadeTimer_->setInterval(std::max(FadeTime, 0));
+    FadeTime_ = std::max(FadeTime, 0);
     AlphaStep_ = FadeStep;
     if (!isVisible())
         SetAlpha(AlphaStart_);

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPropertyAnimation;
 class QTimer;
 class QToolButton;
 
@@ -87,7 +88,8 @@ public:
     void SetPopupSize(const QSize& Size);
     QSize PopupSize() const { return PopupSize_; }
     void SetMarginSize(int Margin);
-    // Opacity from AlphaStart to AlphaEnd by AlphaStep every FadeTime ms (and back).
+    // Opacity from AlphaStart to AlphaEnd (and back) in as many FadeTime ms as steps of AlphaStep
+    // the way takes; FadeTime or AlphaStep 0 shows and hides at once.
     void SetFade(int AlphaStart, int AlphaEnd, int FadeTime, int FadeStep);
     void SetShowScrollers(bool Show);
     void SetShowDelete(bool Show);
@@ -113,7 +115,7 @@ public:
     QToolButton* DeleteButton() const { return DeleteButton_; }
     QToolButton* PopupButton() const { return PopupButton_; }
     QTimer* HideTimer() const { return HideTimer_; }
-    QTimer* FadeTimer() const { return FadeTimer_; }
+    QPropertyAnimation* FadeAnimation() const { return FadeAnimation_; }  // on windowOpacity
     // The area that the active message's gradient fills, in window coordinates.
     QRect MessageRect() const;
 
@@ -128,7 +130,7 @@ private:
     void ApplyFlags();
     void Refresh();  // the active message, buttons, size and place
     void PlaceOnScreen();
-    void FadeTick();
+    void FadeEnded();
     void StartFade(Fade Direction);
     void SetAlpha(int Alpha);
     void RestartHideTimer();
@@ -146,6 +148,7 @@ private:
     int AlphaStart_ = 0;
     int AlphaEnd_ = 220;
     int AlphaStep_ = 2;
+    int FadeTime_ = 5;
     int Alpha_ = 0;
     Fade Fading_ = Fade::None;
     bool CustomHints_ = false;
@@ -164,5 +167,5 @@ private:
     QToolButton* DeleteButton_ = nullptr;
     QToolButton* PopupButton_ = nullptr;
     QTimer* HideTimer_ = nullptr;
-    QTimer* FadeTimer_ = nullptr;
+    QPropertyAnimation* FadeAnimation_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -69,12 +70,19 @@ QString ShownPlainText(const TAdvAlertWindow& W)
     return Doc.toPlainText();
 }
 
-// Fires the fade timer until the fade ends; the number of steps.
+// Moves the fade on by Ms, as the event loop would.
+void AdvanceFade(TAdvAlertWindow& W, int Ms = 5)
+{
+    QPropertyAnimation* A = W.FadeAnimation();
+    A->setCurrentTime(A->currentTime() + Ms);
+}
+
+// Moves the fade on 5 ms at a time until it ends; the number of steps.
 int RunFade(TAdvAlertWindow& W)
 {
     int Steps = 0;
     while ((W.IsFadingIn() || W.IsFadingOut()) && Steps < 10000) {
-        QMetaObject::invokeMethod(W.FadeTimer(), "timeout");
+        AdvanceFade(W);
         ++Steps;
     }
     return Steps;
@@ -310,8 +318,8 @@ TEST(AlertFade, FadesInStaysItsDisplayTimeAndFadesOut)
     EXPECT_TRUE(W.isVisible());
     EXPECT_TRUE(W.IsFadingIn());
     EXPECT_EQ(W.Alpha(), 0);
-    EXPECT_TRUE(W.FadeTimer()->isActive());
-    EXPECT_EQ(W.FadeTimer()->interval(), 5);
+    EXPECT_EQ(W.FadeAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(W.FadeAnimation()->duration(), 550);  // 110 steps of 2 every 5 ms
     EXPECT_FALSE(W.HideTimer()->isActive());  // the display time starts once fully shown
 
     EXPECT_EQ(RunFade(W), 110);
@@ -337,10 +345,12 @@ TEST(AlertFade, InterruptionsOfAFade)
     // Closed at once in the middle of fading in.
     W.Show();
     for (int i = 0; i < 10; ++i)
-        QMetaObject::invokeMethod(W.FadeTimer(), "timeout");
+        AdvanceFade(W);
+    EXPECT_EQ(W.Alpha(), 20);  // 10 of the 110 steps
+    EXPECT_NEAR(W.windowOpacity(), 20 / 255.0, 1 / 255.0);
     W.CloseNow();
     EXPECT_FALSE(W.isVisible());
-    EXPECT_FALSE(W.FadeTimer()->isActive());
+    EXPECT_NE(W.FadeAnimation()->state(), QAbstractAnimation::Running);
     EXPECT_FALSE(W.HideTimer()->isActive());
 
     // Shown again while fading out: it comes back.
@@ -348,7 +358,7 @@ TEST(AlertFade, InterruptionsOfAFade)
     RunFade(W);
     W.Hide();
     for (int i = 0; i < 30; ++i)
-        QMetaObject::invokeMethod(W.FadeTimer(), "timeout");
+        AdvanceFade(W);
     ASSERT_TRUE(W.IsFadingOut());
     W.Show();
     EXPECT_TRUE(W.IsFadingIn());
@@ -368,6 +378,20 @@ TEST(AlertFade, InterruptionsOfAFade)
     EXPECT_TRUE(W.IsFadingOut());
     RunFade(W);
     EXPECT_FALSE(W.isVisible());
+
+    // The pointer coming in during a fade-out brings it back from where it was.
+    W.Show();
+    RunFade(W);
+    W.Hide();
+    for (int i = 0; i < 30; ++i)
+        AdvanceFade(W);
+    QEnterEvent Enter(QPointF(5, 5), QPointF(5, 5), W.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&W, &Enter);
+    EXPECT_TRUE(W.IsFadingIn());
+    EXPECT_EQ(W.Alpha(), 160);
+    EXPECT_EQ(RunFade(W), 30);
+    EXPECT_EQ(W.Alpha(), 220);
+    EXPECT_TRUE(W.isVisible());
 }
 
 TEST(AlertFade, PointerOverTheWindowHoldsIt)
