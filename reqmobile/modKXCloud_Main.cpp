@@ -9,6 +9,7 @@
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modDataBusinessSOAP.h"
 #include "modDataBusinessSolicitudesMovil.h"
+#include "modDatos.h"
 #include "modKXCloud_Public.h"
 #include "modPublicDialogs.h"
 #include "RegistryValues.h"
@@ -69,6 +70,21 @@ QPixmap CloudPicture(int Size)
 
 // An OLE DB value written so that ';' or quotes in it cannot change the connection string.
 QString Valor(const QString& V) { return ado::quoteConnectionValue(V); }
+
+// The first Max UTF-16 units of Text, without half of a character that does not fit.
+QString Corta(const QString& Text, qsizetype Max)
+{
+    if (Text.size() <= Max)
+        return Text;
+    return Text.left(Text.at(Max - 1).isHighSurrogate() ? Max - 1 : Max);
+}
+
+// A cloud text as the request database gets it: NULL reads as empty, as the service stores it.
+QString Texto(const ado::DataSet& Ds, const QString& Field)
+{
+    const QString Value = Ds.asString(Field);
+    return Value.isNull() ? QStringLiteral("") : Value;
+}
 
 }  // namespace
 
@@ -402,6 +418,7 @@ bool TfrmKXCloud::ConectaNube(QString& Msg)
         }
         return CnNube.connected();
     } catch (const std::exception&) {
+        LogCurrentException();
         Msg = tr("Imposible conectarse a la nube, favor de revisar su conexión a Internet.");
         return false;
     }
@@ -489,9 +506,9 @@ bool TfrmKXCloud::ProcesaSolicitudes()
         while (!cdsReqNube.eof()) {
             TSolicitudNube Row;
             Row.IdNube = cdsReqNube.asInteger(QStringLiteral("Id_Solicitud"));
-            Row.Description = cdsReqNube.asString(QStringLiteral("Descripcion")).trimmed().left(255);
-            Row.Solicitante = cdsReqNube.asString(QStringLiteral("Solicitante")).trimmed().left(60);
-            Row.Comentario = cdsReqNube.asString(QStringLiteral("Comentarios"));
+            Row.Description = Corta(Texto(cdsReqNube, QStringLiteral("Descripcion")).trimmed(), 255);
+            Row.Solicitante = Corta(Texto(cdsReqNube, QStringLiteral("Solicitante")).trimmed(), 60);
+            Row.Comentario = Texto(cdsReqNube, QStringLiteral("Comentarios"));
             Row.FechaHora = QDateTime::currentDateTime();
             Row.Urgent = !cdsReqNube.isNull(QStringLiteral("Urgente")) && cdsReqNube.asInteger(QStringLiteral("Urgente")) == 1;
             Foto.close();
@@ -505,6 +522,7 @@ bool TfrmKXCloud::ProcesaSolicitudes()
         }
         return FTotNuevos > 0;
     } catch (...) {
+        LogCurrentException();
         return false;  // the rows stored so far stay stored and counted; the rest wait
     }
 }
@@ -604,6 +622,7 @@ void TfrmKXCloud::CicloProtegido()
         DescargaSolicitudes();
     } catch (...) {
         // The row query failed (the table is gone, rights are missing): the program ends.
+        LogCurrentException();
         QTimer::singleShot(0, this, [this] { close(); });
     }
 }
@@ -648,11 +667,15 @@ void TfrmKXCloud::OcultaEnBandeja()
     else
         MuestraVentana();  // nowhere to hide: the window stays reachable
     FPermiteDescargar = true;
-    tmrDescarga->start();
+    // Enabled, not restarted: hiding at the end of the intro keeps the first download at its time.
+    if (!tmrDescarga->isActive())
+        tmrDescarga->start();
 }
 
 void TfrmKXCloud::MuestraVentana()
 {
+    // Every way to the page shows the stored setting, so that "Guardar" keeps what is stored.
+    CargaConfiguracion();
     barAcciones->setVisible(!TieneBandeja());
     pnlIntro->hide();
     show();

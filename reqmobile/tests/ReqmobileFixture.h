@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -155,6 +156,17 @@ protected:
         ado::Connection Cn(ado::jetConnectionString(DbFile));
         Cn.open();
         return Cn.query(Sql);
+    }
+
+    // error.log beside the running executable, and what was appended to it after Offset bytes.
+    static QString LogFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/error.log"); }
+    static qint64 LogSize() { return QFileInfo(LogFile()).size(); }
+    static QString LogSince(qint64 Offset)
+    {
+        QFile F(LogFile());
+        if (!F.open(QIODevice::ReadOnly) || !F.seek(Offset))
+            return {};
+        return QString::fromUtf8(F.readAll());
     }
 
     int LocalCount(const QString& Table = QStringLiteral("Request"))

@@ -103,6 +103,29 @@ TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());
 }
 
+TEST_F(CycleTest, TextsAreCutAtAWholeCharacterAndNullArrivesEmpty)
+{
+    const QString Emoji = QStringLiteral("😀");
+    AddCloudRow(1, QString(254, u'a') + Emoji + "b", "0", QString(59, u's') + Emoji, Emoji);
+    Cloud(QStringLiteral("INSERT INTO Hist_%1 (Id_Solicitud, Descripcion, Urgente, Solicitante, Comentarios) "
+                         "VALUES (2, 'nulos', 0, NULL, NULL)").arg(Account));
+    auto W = Window();
+    Cycle(*W);
+    EXPECT_TRUE(CloudIds().isEmpty());
+    const ado::ResultSet R = Local("SELECT r.Description, s.UserNameKX, s.Comments FROM Request r "
+                                   "JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status ORDER BY r.Id_Request");
+    ASSERT_EQ(R.rows.size(), 2);
+    // a character is never split: one that does not fit goes whole
+    EXPECT_EQ(R.rows[0][0].toString(), QString(254, u'a'));
+    EXPECT_EQ(R.rows[0][1].toString(), QString(59, u's'));
+    EXPECT_EQ(R.rows[0][2].toString(), Emoji);
+    // a missing requester or comment is stored empty, as the service stores it
+    for (int Col : {1, 2}) {
+        EXPECT_FALSE(R.rows[1][Col].isNull()) << Col;
+        EXPECT_EQ(R.rows[1][Col].toString(), "") << Col;
+    }
+}
+
 TEST_F(CycleTest, ARowThatFailsToStoreStaysInTheCloudAndTheOthersCount)
 {
     AddCloudRow(1, "uno");
@@ -163,8 +186,14 @@ TEST_F(CycleTest, AnUnreachableCloudEndsTheCycleSilentlyAndTheNextOneRetries)
     AddCloudRow(1, "uno");
     auto W = Window();
     Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT LOCK").arg(kxtest::sqlLiteral(Login.user)));
+    const qint64 Log = LogSize();
     Cycle(*W);
     EXPECT_EQ(LocalCount(), 0);
+    // not shown, but the cause is in the log for an administrator
+    const QString Logged = LogSince(Log);
+    EXPECT_TRUE(Logged.contains("  Clase de Error: EOleException\r\nMensaje de Error: ")) << Logged.toStdString();
+    EXPECT_TRUE(Logged.contains("locked")) << Logged.toStdString();
+    EXPECT_FALSE(Logged.contains(Login.password));
     EXPECT_TRUE(W->tmrDescarga->isActive());
     EXPECT_TRUE(W->PermiteDescargar());
     EXPECT_TRUE(W->isVisible() || W->tmrIntro->isActive());  // the program runs on
@@ -190,7 +219,9 @@ TEST_F(CycleTest, AFailingRowQueryClosesTheWindowWithoutAMessage)
     auto W = Window();
     W->show();
     Cloud(QStringLiteral("DROP TABLE Hist_%1").arg(Account));
+    const qint64 Log = LogSize();
     Cycle(*W);
+    EXPECT_TRUE(LogSince(Log).contains("Hist_" + Account)) << LogSince(Log).toStdString();
     QCoreApplication::processEvents();
     EXPECT_FALSE(W->isVisible());
     EXPECT_TRUE(W->PermiteDescargar());

@@ -35,6 +35,8 @@ TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
     AddCloudRow(1, "  uno  ", "1", "Ana", "comentario ñ", Photo);
     AddCloudRow(6000000000LL, "dos", "0", "Luis", "", QByteArray());
     AddCloudRow(3, "  ");
+    Cloud(QStringLiteral("INSERT INTO Hist_%1 (Id_Solicitud, Descripcion, Urgente, Solicitante, Comentarios) "
+                         "VALUES (7000000000, 'nulos', 0, NULL, NULL)").arg(Account));
     TfrmKXCloud W(Config());
     ASSERT_TRUE(W.FormCreate()) << (Presenter.Count() ? Presenter.Last().Content.toStdString() : "");
     QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
@@ -42,7 +44,7 @@ TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
     const ado::ResultSet R = Local("SELECT r.Description, r.Urgent, r.Foto1, r.EsMovilizer, s.UserNameKX, s.Comments "
                                    "FROM Request r JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status "
                                    "ORDER BY r.Id_Request");
-    ASSERT_EQ(R.rows.size(), 2);
+    ASSERT_EQ(R.rows.size(), 3);
     EXPECT_EQ(R.rows[0][0].toString(), "uno");
     EXPECT_TRUE(R.rows[0][1].toBool());
     EXPECT_EQ(R.rows[0][2].toByteArray(), Photo);
@@ -51,10 +53,16 @@ TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
     EXPECT_EQ(R.rows[0][5].toString(), QStringLiteral("comentario ñ"));
     EXPECT_EQ(R.rows[1][0].toString(), "dos");
     EXPECT_TRUE(R.rows[1][2].isNull());
-    EXPECT_TRUE(W.AlertWindow->Message(0).Text.join("").contains("> 2</FONT></B> solicitudes nuevas"));
+    // NULL texts arrive empty, as in direct mode
+    EXPECT_EQ(R.rows[2][0].toString(), "nulos");
+    for (int Col : {4, 5}) {
+        EXPECT_FALSE(R.rows[2][Col].isNull()) << Col;
+        EXPECT_EQ(R.rows[2][Col].toString(), "") << Col;
+    }
+    EXPECT_TRUE(W.AlertWindow->Message(0).Text.join("").contains("> 3</FONT></B> solicitudes nuevas"));
 
     QMetaObject::invokeMethod(W.tmrDescarga, "timeout");  // the next cycle stores nothing again
-    EXPECT_EQ(LocalCount(), 2);
+    EXPECT_EQ(LocalCount(), 3);
 }
 
 TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
@@ -64,7 +72,9 @@ TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
     TfrmKXCloud W(Config());
     ASSERT_TRUE(W.FormCreate());
     Service.stop();
+    const qint64 Log = LogSize();
     QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
+    EXPECT_TRUE(LogSince(Log).contains("  Clase de Error: ")) << LogSince(Log).toStdString();
     EXPECT_EQ(CloudIds(), (QStringList{"1", "2"}));
     EXPECT_TRUE(W.tmrDescarga->isActive());
     EXPECT_TRUE(W.PermiteDescargar());

@@ -126,6 +126,21 @@ TEST_F(WindowTest, SavingTheCheckBoxWritesOrDeletesTheAutostartEntry)
     EXPECT_FALSE(QFile::exists(RunEntry()));
 }
 
+TEST_F(WindowTest, WithoutATrayGuardarKeepsTheStoredAutostart)
+{
+    ParamMovil.Cfg_Start_Auto = true;  // as the start found the entry
+    auto W = Window();
+    ASSERT_TRUE(QFile::exists(RunEntry()));
+    QMetaObject::invokeMethod(W->tmrIntro, "timeout");
+    ASSERT_FALSE(W->TieneBandeja());
+    ASSERT_TRUE(W->chbIniciaAuto->isVisible());  // the page stays on screen
+    EXPECT_TRUE(W->chbIniciaAuto->isChecked());
+    EXPECT_FALSE(kxtest::SaveScreenshot(*W, "reqmobile_settings_autostart").isEmpty());
+    W->btnAceptar->click();
+    EXPECT_TRUE(ParamMovil.Cfg_Start_Auto);
+    EXPECT_TRUE(QFile::exists(RunEntry()));
+}
+
 TEST_F(WindowTest, MenuTextsAndMessages)
 {
     auto W = Window();

@@ -38,12 +38,12 @@ protected:
         }
     }
 
-    QProcess& Start()
+    QProcess& Start(int FirstDownloadMs = 200)
     {
         auto P = std::make_unique<QProcess>();
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("QT_QPA_PLATFORM", "offscreen");
-        Env.insert("KXCLOUD_FIRST_DOWNLOAD_MS", "200");
+        Env.insert("KXCLOUD_FIRST_DOWNLOAD_MS", QString::number(FirstDownloadMs));
         P->setProcessEnvironment(Env);
         P->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         P->setStandardOutputFile(QProcess::nullDevice());
@@ -137,6 +137,18 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
     // every request has its status row
     EXPECT_EQ(Local("SELECT COUNT(*) FROM Request r JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status")
                   .rows[0][0].toInt(), LocalCount());
+}
+
+TEST_F(ProcessTest, TheFirstDownloadKeepsItsTimeWhenTheIntroEnds)
+{
+    AddCloudRow(1, "req-1");
+    QElapsedTimer Since;
+    Since.start();
+    Start(9000);  // the intro hides the window at 6 s
+    ASSERT_TRUE(WaitFor([&] { return LocalCount() == 1; }, 30000));
+    const qint64 Ms = Since.elapsed();
+    EXPECT_GE(Ms, 9000);
+    EXPECT_LT(Ms, 13000) << "a timer restarted at the end of the intro brings it at 15 s";
 }
 
 TEST_F(ProcessTest, TwoCopiesOnTheSameRowsNeverClash)

@@ -64,6 +64,7 @@ bool TDataBusinessSolicitudes::DeleteHistEmail(const QString& Where)
         datos().CnSolicitud.execute(DeleteSQLText(QStringLiteral("HistEmail")) + Where);
         return true;
     } catch (const std::exception&) {
+        LogCurrentException();
         return false;
     }
 }
@@ -83,6 +84,7 @@ bool TDataBusinessSolicitudes::DeleteUser(int IdUser)
             transaction->commit();
         return true;
     } catch (const std::exception&) {
+        LogCurrentException();
         return false;
     }
 }

@@ -38,6 +38,26 @@ QString ErrorMessage(const std::exception& E)
     return QString::fromLocal8Bit(E.what());
 }
 
+void LogCurrentException() noexcept
+{
+    try {
+        // Requsers' module where it exists; the other programs have none.
+        std::optional<TDatos> Own;
+        TDatos& Log = Datos ? *Datos : Own.emplace();
+        try {
+            throw;
+        } catch (const std::exception& E) {
+            Log.LogError(E);
+        } catch (...) {
+            Log.LogError(ado::Error(QStringLiteral("Exception"), QStringLiteral("unknown exception")));
+        }
+    } catch (const std::exception& E) {
+        qWarning("%s", qPrintable(ErrorMessage(E)));
+    } catch (...) {
+        qWarning("error.log cannot be written");
+    }
+}
+
 TDatos::TDatos(QObject* owner)
     : QObject(owner)
 {

@@ -22,6 +22,11 @@ struct TConnectionParams {
 QString ErrorClassName(const std::exception& E);
 QString ErrorMessage(const std::exception& E);
 
+// Inside a catch block: writes the exception being handled to error.log beside the executable
+// (TDatos::LogError), for failures that the user is not told of. Never raises: a log that
+// cannot be written is only warned about.
+void LogCurrentException() noexcept;
+
 class TDatos : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "DataPacket.h"
 #include "SoapTypes.h"
+#include "modDatos.h"
 #include "modPublicDialogs.h"
 #include "RequestsConfig.h"
 #include "TextRules.h"
@@ -186,6 +187,7 @@ void RegisterSoapAccessCheck()
             Access.UnInitialize(false);
             return true;
         } catch (...) {
+            LogCurrentException();
             return false;
         }
     });
@@ -328,6 +330,7 @@ bool TDataBusinessSOAP::Connect()
         SOAPDataConnection.SetURL(fSOAPURL);
         return true;
     } catch (...) {
+        LogCurrentException();
         return false;
     }
 }
@@ -382,6 +385,7 @@ bool TDataBusinessSOAP::OpenClientDataSet(ado::ClientDataSet& DataSet, const QSt
         DataSet.open();
         return true;
     } catch (...) {
+        LogCurrentException();
         return false;
     }
 }

@@ -104,7 +104,14 @@ TEST_F(DataBusinessTest, DeleteUserIsAllOrNothing)
     prepare(false);  // no HistMovil: the second delete fails
     const qint64 before = count(QStringLiteral("SELECT Count(*) FROM HistEmail WHERE Id_User = 2"));
     ASSERT_GT(before, 0);
+    QFile::remove(Datos->LogFileName());
     EXPECT_FALSE(business.DeleteUser(2));
+    // the user is told nothing here; the cause goes to the log
+    QFile log(Datos->LogFileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("HistMovil"))) << logged.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("\r\n")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM HistEmail WHERE Id_User = 2")), before);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Users WHERE Id_User = 2")), 1);
     EXPECT_FALSE(Datos->CnSolicitud.inTransaction());
