@@ -6,12 +6,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     // Reqlaunch shows nothing: an error that escapes the start ends it with a line on stderr.
     try {
-        QApplication App(argc, argv);
+        // Its form is never shown, so it needs no display: it runs on Qt's offscreen platform,
+        // named on its own command line so that the main product's environment stays as it was.
+        std::vector<char*> Args(argv, argv + argc);
+        char Platform[] = "-platform";
+        char Offscreen[] = "offscreen";
+        Args.insert(Args.begin() + 1, {Platform, Offscreen});
+        Args.push_back(nullptr);
+        int Count = int(Args.size()) - 1;
+        QApplication App(Count, Args.data());
         QApplication::setApplicationName(QStringLiteral("Reqlaunch"));
         QApplication::setApplicationDisplayName(QStringLiteral("Reqlaunch"));
         TForm5 Form;

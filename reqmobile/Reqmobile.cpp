@@ -1,5 +1,6 @@
 // Reqmobile: downloads the requests that mobile users report into the account's cloud table,
 // behind a tray icon. Reads no arguments.
+#include "DisplayCheck.h"
 #include "WidgetTaskDialogPresenter.h"
 #include "ProgramTitle.h"
 #include "modKXCloud_Config.h"
@@ -12,7 +13,11 @@
 
 int main(int argc, char** argv)
 {
+    kx::TDisplayCheck Display("Reqmobile");
+    if (!Display.Configured())
+        return 1;
     QApplication App(argc, argv);
+    Display.Release();
     QApplication::setQuitOnLastWindowClosed(false);  // the tray icon keeps it running
     InstallWidgetTaskDialogPresenter();
     int Result = 1;

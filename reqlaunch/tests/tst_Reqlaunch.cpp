@@ -1,6 +1,7 @@
 // The real Reqlaunch program against the stand-in main product.
 #include "KX9Starts.h"
 #include "MainProductStart.h"
+#include "NoDisplay.h"
 #include "QtGTestPrinters.h"
 #include "Registry.h"
 
@@ -107,6 +108,24 @@ TEST_F(ReqlaunchTest, EndsWhileTheMainProductRunsOn)
     EXPECT_EQ(Starts[0].Args, QStringList{"vEnTaNaQuIrOpAlo"});
     // Of what this start set going, only the main product runs on.
     EXPECT_EQ(ProcessesWithEnvironment("KX9_RECORD=" + Record.toLocal8Bit()), QList<qint64>{Starts[0].Pid});
+}
+
+TEST_F(ReqlaunchTest, ShowingNothingItNeedsNoDisplay)
+{
+    for (const char* Display : kxtest::NoDisplays) {
+        QProcessEnvironment Env = kxtest::WithoutDisplay(QProcessEnvironment::systemEnvironment(), Display);
+        Env.insert("KX9_RECORD", Record);
+        Env.insert("PATH", Bin + ":/usr/bin:/bin");
+        QFile::remove(Record);
+        QProcess P;
+        P.setProcessEnvironment(Env);
+        P.setWorkingDirectory(Here);
+        P.start(qEnvironmentVariable("KX_BIN_DIR") + "/Reqlaunch", {});
+        ExpectEndedCleanly(P);
+        const QList<TKX9Start> Starts = kx9_test::WaitForStarts(Record, 1);
+        ASSERT_EQ(Starts.size(), 1) << Display;
+        EXPECT_EQ(Starts[0].Args, QStringList{"vEnTaNaQuIrOpAlo"});
+    }
 }
 
 TEST_F(ReqlaunchTest, TwoQuickStartsMakeTwoStarts)
