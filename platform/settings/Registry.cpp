@@ -200,10 +200,93 @@ QString sectionOf(const kx::ProfileFile& file, const QString& path)
     return found != sections.end() ? *found : encodeName(path);
 }
 
+// A Run value (the program to start) as the Exec key of a desktop entry: one argument, quoted
+// when it holds a reserved character, '%' doubled, and then the string escapes of the file.
+QString execFromValue(const QString& value)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString arg;
+    bool quote = false;
+    for (const QChar c : value) {
+        if (reserved.contains(c))
+            quote = true;
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            arg += QLatin1Char('\\');
+        arg += c;
+        if (c == QLatin1Char('%'))
+            arg += QLatin1Char('%');
+    }
+    if (quote)
+        arg = QLatin1Char('"') + arg + QLatin1Char('"');
+    return arg.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+// The Exec key of a desktop entry read back as a Run value: the string escapes of the file
+// undone, then its arguments unquoted and joined by blanks (our own entries hold one).
+QString valueFromExec(const QString& exec)
+{
+    QString text;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < exec.size()) {
+            const QChar n = exec.at(++i);
+            text += n == QLatin1Char('s') ? QChar(u' ')
+                : n == QLatin1Char('n') ? QChar(u'\n')
+                : n == QLatin1Char('t') ? QChar(u'\t')
+                : n == QLatin1Char('r') ? QChar(u'\r')
+                                        : n;
+        } else {
+            text += c;
+        }
+    }
+    QStringList args;
+    QString arg;
+    bool inArg = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"'))
+                quoted = false;
+            else if (c == QLatin1Char('\\') && i + 1 < text.size())
+                arg += text.at(++i);
+            else if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('%'))
+                arg += text.at(++i);
+            else
+                arg += c;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            if (inArg)
+                args << arg;
+            arg.clear();
+            inArg = false;
+        } else {
+            inArg = true;
+            if (c == QLatin1Char('"'))
+                quoted = true;
+            else if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('%'))
+                arg += text.at(++i);
+            else
+                arg += c;
+        }
+    }
+    if (inArg)
+        args << arg;
+    return args.join(QLatin1Char(' '));
+}
+
 bool validEntryName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// The desktop entries of an autostart folder. Without a name filter: a wildcard would load the
+// regular expression engine into every program that only reads its start value.
+QStringList desktopEntries(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    entries.removeIf([](const QString& entry) { return !entry.endsWith(QLatin1String(".desktop")); });
+    return entries;
 }
 
 // The autostart entry of value `name` (file names compared without regard to case); empty when none.
@@ -216,8 +299,7 @@ QString findEntry(const QString& folder, const QString& name)
     if (QFileInfo(folder + QLatin1Char('/') + wanted).isFile()) {
         return folder + QLatin1Char('/') + wanted;
     }
-    const QStringList entries = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
+    for (const QString& entry : desktopEntries(folder)) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
             return folder + QLatin1Char('/') + entry;
         }
@@ -284,7 +366,7 @@ std::optional<QString> RegistryKey::readString(const QString& name) const
         if (entry.isEmpty()) {
             return std::nullopt;
         }
-        return kx::ProfileFile(entry).readString(DesktopSection, QStringLiteral("Exec"));
+        return valueFromExec(kx::ProfileFile(entry).readString(DesktopSection, QStringLiteral("Exec")));
     }
     const kx::ProfileFile file(registryFile(root_));
     const std::optional<QString> text = file.value(sectionOf(file, path_), encodeName(name));
@@ -301,18 +383,19 @@ bool RegistryKey::writeString(const QString& name, const QString& value)
     }
     try {
         if (isRunKey(path_)) {
-            if (!validEntryName(name)) {
+            if (!validEntryName(name) || std::any_of(value.begin(), value.end(), isControl)) {
                 return false;
             }
+            const QString exec = execFromValue(value);
             const QString folder = autostartFolder(root_);
             const QString entry = findEntry(folder, name);
             if (!entry.isEmpty()) {
-                kx::ProfileFile(entry).writeString(DesktopSection, QStringLiteral("Exec"), value);
+                kx::ProfileFile(entry).writeString(DesktopSection, QStringLiteral("Exec"), exec);
             } else {
                 kx::ProfileFile(folder + QLatin1Char('/') + name + QStringLiteral(".desktop"))
                     .writeStrings(DesktopSection, {{QStringLiteral("Type"), QStringLiteral("Application")},
                                                    {QStringLiteral("Name"), name},
-                                                   {QStringLiteral("Exec"), value}});
+                                                   {QStringLiteral("Exec"), exec}});
             }
             return true;
         }
@@ -348,9 +431,7 @@ QStringList RegistryKey::valueNames() const
         return names;
     }
     if (isRunKey(path_)) {
-        const QStringList entries =
-            QDir(autostartFolder(root_)).entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden);
-        for (const QString& entry : entries) {
+        for (const QString& entry : desktopEntries(autostartFolder(root_))) {
             names.append(entry.chopped(int(sizeof(".desktop") - 1)));
         }
         return names;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,7 +140,7 @@ TEST_F(RegistryTest, RunKeyIsTheAutostartFolder)
     ASSERT_TRUE(again.open(Root::CurrentUser, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", false));
     ASSERT_TRUE(again.writeString("kxcloud", "/opt/KXsoft/Reqmobile -x"));
     EXPECT_EQ(readFile(entry),
-              "[Desktop Entry]\nType=Application\nName=KXCloud\nExec=/opt/KXsoft/Reqmobile -x\n"
+              "[Desktop Entry]\nType=Application\nName=KXCloud\nExec=\"/opt/KXsoft/Reqmobile -x\"\n"
               "X-GNOME-Autostart-enabled=true\n");
     EXPECT_EQ(again.readString("KXCLOUD"), "/opt/KXsoft/Reqmobile -x");
     EXPECT_EQ(again.readString("ZudedavoKX"), std::nullopt);
@@ -156,6 +158,44 @@ TEST_F(RegistryTest, RunKeyIsTheAutostartFolder)
     ASSERT_TRUE(machine.open(Root::LocalMachine, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", true));
     ASSERT_TRUE(machine.writeString("ZudedavoKX", "/opt/KXsoft/Zudedavo"));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("etc/autostart/ZudedavoKX.desktop")));
+}
+
+// A program folder with a blank, a '%' or a shell character: the entry is valid, reads back as
+// written, and the desktop (GLib's launcher) starts that very program.
+TEST_F(RegistryTest, RunValuesInFoldersWithBlanksAndPercentsStartTheirProgram)
+{
+    const QString Marker = dir.filePath("started");
+    for (const char* Name : {"KXCloud", "ZudedavoKX"}) {
+        for (const char* Folder : {"Mi KX", "KX 100%", "a\"$`\\'b"}) {
+            const QString Program = dir.filePath(QStringLiteral("bin/%1/%2").arg(QLatin1String(Folder), QLatin1String(Name)));
+            QDir().mkpath(QFileInfo(Program).absolutePath());
+            writeFile(Program, "#!/bin/sh\necho \"$0\" > '" + Marker.toUtf8() + "'\n");
+            QFile::setPermissions(Program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+            RegistryKey key;
+            ASSERT_TRUE(key.open(Root::CurrentUser, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\", true));
+            ASSERT_TRUE(key.writeString(Name, Program));
+            EXPECT_EQ(key.readString(Name), Program) << Folder;
+            const QString Entry = dir.filePath(QStringLiteral("home/autostart/%1.desktop").arg(QLatin1String(Name)));
+
+            QProcess Validate;
+            Validate.start("desktop-file-validate", {Entry});
+            ASSERT_TRUE(Validate.waitForFinished(10000)) << "desktop-file-validate (desktop-file-utils) is missing";
+            EXPECT_EQ(Validate.exitCode(), 0) << Folder << ": " << Validate.readAllStandardOutput().toStdString()
+                                              << readFile(Entry).toStdString();
+            // GLib looks for the program before it expands "%%": it cannot start one from a folder with '%'.
+            if (QByteArray(Folder).contains('%'))
+                continue;
+            QFile::remove(Marker);
+            QProcess Launch;
+            Launch.start("gio", {"launch", Entry});
+            ASSERT_TRUE(Launch.waitForFinished(10000)) << "gio (libglib2.0-bin) is missing";
+            EXPECT_EQ(Launch.exitCode(), 0) << Folder << ": " << Launch.readAllStandardError().toStdString();
+            for (int I = 0; I < 200 && !QFileInfo::exists(Marker); ++I)
+                QThread::msleep(10);
+            EXPECT_EQ(QString::fromUtf8(readFile(Marker)).trimmed(), Program) << Folder;
+        }
+    }
 }
 
 }  // namespace
