@@ -1,6 +1,7 @@
 #include "modKXCloud_Config.h"
 
 #include "ProfileFile.h"
+#include "SqlOleDb.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,16 @@ QString Contents(const TConfigNube& C)
 }
 
 }  // namespace
+
+QString CadenaConexionNube(const TConfigNube& C)
+{
+    // Quoted so that ';' or quotes in a value cannot change the connection string.
+    const auto Valor = [](const QString& V) { return ado::quoteConnectionValue(V); };
+    return QStringLiteral("Provider=SQLOLEDB.1;Password=") + Valor(C.PasswordNube)
+           + QStringLiteral(";Persist Security Info=True;User ID=") + Valor(C.UsuarioNube)
+           + QStringLiteral(";Initial Catalog=") + Valor(C.CatalogoNube) + QStringLiteral(";Data Source=")
+           + Valor(C.ServidorNube) + QStringLiteral(";");
+}
 
 QString ArchivoConfiguracionNube()
 {
@@ -92,6 +103,17 @@ bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& File
                                        [](QChar C) { return C >= u'0' && C <= u'9'; });
     if (!Digits) {
         Msg = QCoreApplication::translate("modKXCloud_Config", "El número de cuenta de la nube (CuentaNube) del archivo \"%1\" debe tener solo dígitos.").arg(FileName);
+        return false;
+    }
+    try {
+        ado::odbcConnectionString(ado::ConnectionString::parse(CadenaConexionNube(Config)),
+                                  {Config.Driver, Config.LoginTimeout});
+    } catch (const ado::Error& E) {
+        // The error names the setting, never its value: the password stays out of it.
+        Msg = QCoreApplication::translate("modKXCloud_Config",
+                                          "La configuración de la nube del archivo \"%1\" no se puede usar: %2")
+                  .arg(FileName, E.message());
+        Config = TConfigNube();
         return false;
     }
     return true;

@@ -22,9 +22,13 @@ struct TConfigNube {
 // Where the file lies.
 QString ArchivoConfiguracionNube();
 
+// The OLE DB connection string of the cloud ("Provider=SQLOLEDB.1;Password=...").
+QString CadenaConexionNube(const TConfigNube& Config);
+
 // Reads the file into Config. False with the reason in Msg when it is missing (an empty one,
 // readable by the user alone, is then made for the user to fill in), readable or writable by
-// other users, not the user's own, or holds an account number that is not all digits.
+// other users, not the user's own, holds an account number that is not all digits, or values
+// that the ODBC driver cannot take (too long a connection string, characters it misreads).
 bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& FileName = ArchivoConfiguracionNube());
 
 // Writes Config as a new file readable by the user alone (for set-up tools and tests); false

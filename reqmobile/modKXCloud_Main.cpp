@@ -68,9 +68,6 @@ QPixmap CloudPicture(int Size)
     return P;
 }
 
-// An OLE DB value written so that ';' or quotes in it cannot change the connection string.
-QString Valor(const QString& V) { return ado::quoteConnectionValue(V); }
-
 // The first Max UTF-16 units of Text, without half of a character that does not fit.
 QString Corta(const QString& Text, qsizetype Max)
 {
@@ -409,11 +406,7 @@ bool TfrmKXCloud::ConectaNube(QString& Msg)
     try {
         if (!CnNube.connected()) {
             ado::registerSqlOleDbProvider({Config_.Driver, Config_.LoginTimeout});
-            CnNube.setConnectionString(QStringLiteral("Provider=SQLOLEDB.1;Password=") + Valor(Config_.PasswordNube)
-                                       + QStringLiteral(";Persist Security Info=True;User ID=")
-                                       + Valor(Config_.UsuarioNube) + QStringLiteral(";Initial Catalog=")
-                                       + Valor(Config_.CatalogoNube) + QStringLiteral(";Data Source=")
-                                       + Valor(Config_.ServidorNube) + QStringLiteral(";"));
+            CnNube.setConnectionString(CadenaConexionNube(Config_));
             CnNube.open();
         }
         return CnNube.connected();

@@ -92,7 +92,13 @@ QString odbcConnectionString(const ConnectionString& oleDb, const SqlOleDbOption
     case OdbcDriverKind::Standard:
         break;
     }
-    return parts.join(u';');  // no ';' at the end: MariaDB's driver refuses one
+    const QString result = parts.join(u';');  // no ';' at the end: MariaDB's driver refuses one
+    // ODBC passes the string's length as a 16-bit number: a longer one reaches the driver cut or
+    // garbled, which then logs in without the user and password that were given.
+    if (result.size() > MaxOdbcConnectionStringLength)
+        throw Error(kOle, QStringLiteral("The connection string for the ODBC driver is longer than %1 characters.")
+                              .arg(MaxOdbcConnectionStringLength));
+    return result;
 }
 
 void registerSqlOleDbProvider(const SqlOleDbOptions& options)

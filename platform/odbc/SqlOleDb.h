@@ -24,7 +24,11 @@ struct SqlOleDbOptions {
 enum class OdbcDriverKind { FreeTds, MariaDb, Standard };
 OdbcDriverKind odbcDriverKind(const QString& driver);
 
-// The ODBC connection string for an OLE DB one of "SQLOLEDB.1". Throws Error.
+// The longest connection string that ODBC can hand to a driver.
+inline constexpr int MaxOdbcConnectionStringLength = 32767;
+
+// The ODBC connection string for an OLE DB one of "SQLOLEDB.1". Throws Error, also for a
+// string longer than MaxOdbcConnectionStringLength.
 QString odbcConnectionString(const ConnectionString& oleDb, const SqlOleDbOptions& options);
 
 // Registers (or re-registers with new options) the provider with the layer.

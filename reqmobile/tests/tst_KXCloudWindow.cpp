@@ -318,6 +318,17 @@ TEST(ReqmobileCloudSettings, FileOfTheUserAlone)
     }
     QFile::setPermissions(File, QFile::ReadOwner | QFile::WriteOwner);
 
+    // settings the ODBC driver cannot take are refused before any login is tried
+    for (QString TConfigNube::*Field : {&TConfigNube::CatalogoNube, &TConfigNube::UsuarioNube}) {
+        QFile::remove(File);
+        TConfigNube Long = W;
+        Long.*Field = QString(65600, u'x');
+        ASSERT_TRUE(EscribeConfiguracionNube(Long, File));
+        EXPECT_FALSE(LeeConfiguracionNube(C, Msg, File));
+        EXPECT_TRUE(Msg.contains(File) && Msg.contains("32767")) << Msg.left(300).toStdString();
+        EXPECT_FALSE(Msg.contains(W.PasswordNube));
+    }
+
     // the account number becomes part of a table name: digits alone
     QFile::remove(File);
     W.CuentaNube = "1; DROP TABLE x";

@@ -177,6 +177,10 @@ Please wait a moment before closing the application.</translation>
         <source>El número de cuenta de la nube (CuentaNube) del archivo &quot;%1&quot; debe tener solo dígitos.</source>
         <translation>The cloud account number (CuentaNube) in the file &quot;%1&quot; must hold digits only.</translation>
     </message>
+    <message>
+        <source>La configuración de la nube del archivo &quot;%1&quot; no se puede usar: %2</source>
+        <translation>The cloud settings in the file &quot;%1&quot; cannot be used: %2</translation>
+    </message>
 </context>
 <context>
     <name>modKXCloud_Public</name>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Este servicio se esta ejecutando en la barra de tareas.</source>
-        <translation>Ce service s'exécute dans la barre des tâches.</translation>
+        <translation>Ce service s&apos;exécute dans la barre des tâches.</translation>
     </message>
     <message>
         <source>Configuración</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Iniciar la aplicación automáticamente al iniciar Windows.</source>
-        <translation>Démarrer l'application automatiquement au démarrage de Windows.</translation>
+        <translation>Démarrer l&apos;application automatiquement au démarrage de Windows.</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Mostrar ventana de avisos</source>
-        <translation>Afficher la fenêtre d'avis</translation>
+        <translation>Afficher la fenêtre d&apos;avis</translation>
     </message>
     <message>
         <source>Configurar ...</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>No existe la base de datos: </source>
-        <translation>La base de données n'existe pas : </translation>
+        <translation>La base de données n&apos;existe pas : </translation>
     </message>
     <message>
         <source>KX - Descarga solicitudes de la nube<byte value="xd"/>
@@ -112,7 +112,7 @@
         <source>Usted no tiene activa la cuenta KXmobile.<byte value="xd"/>
 <byte value="xd"/>
 Contacte a soporte técnico de KXsoftware o envíe un correo electrónico a </source>
-        <translation>Votre compte KXmobile n'est pas actif.<byte value="xd"/>
+        <translation>Votre compte KXmobile n&apos;est pas actif.<byte value="xd"/>
 <byte value="xd"/>
 Contactez le support technique de KXsoftware ou envoyez un e-mail à </translation>
     </message>
@@ -134,7 +134,7 @@ Contactez le support technique de KXsoftware ou envoyez un e-mail à </translati
     </message>
     <message>
         <source>En este momento no hay avisos por mostrar.</source>
-        <translation>Il n'y a aucun avis à afficher pour le moment.</translation>
+        <translation>Il n&apos;y a aucun avis à afficher pour le moment.</translation>
     </message>
     <message>
         <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
@@ -145,14 +145,14 @@ Contactez le support technique de KXsoftware ou envoyez un e-mail à </translati
         <translation>Pour changer la langue des programmes du KX : <byte value="xd"/>
 <byte value="xd"/>
 1. Ouvrez le « Centre de support ».<byte value="xd"/>
-2. Sélectionnez l'onglet « À propos du système ».<byte value="xd"/>
+2. Sélectionnez l&apos;onglet « À propos du système ».<byte value="xd"/>
 3. Cliquez sur le bouton « Changer de langue » et sélectionnez la langue souhaitée.</translation>
     </message>
     <message>
         <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
 Espere un momento para poder cerrar la aplicación.</source>
         <translation>Des demandes sont en cours de téléchargement depuis le cloud.<byte value="xd"/>
-Patientez un instant avant de fermer l'application.</translation>
+Patientez un instant avant de fermer l&apos;application.</translation>
     </message>
     <message>
         <source>Menú</source>
@@ -163,26 +163,30 @@ Patientez un instant avant de fermer l'application.</translation>
     <name>modKXCloud_Config</name>
     <message>
         <source>Falta la configuración de la nube. Escriba el servidor, el catálogo, el usuario, la contraseña y el número de cuenta de la nube en el archivo &quot;%1&quot; y vuelva a iniciar el programa.</source>
-        <translation>La configuration du cloud manque. Écrivez le serveur, le catalogue, l'utilisateur, le mot de passe et le numéro de compte du cloud dans le fichier &quot;%1&quot; et redémarrez le programme.</translation>
+        <translation>La configuration du cloud manque. Écrivez le serveur, le catalogue, l&apos;utilisateur, le mot de passe et le numéro de compte du cloud dans le fichier &quot;%1&quot; et redémarrez le programme.</translation>
     </message>
     <message>
         <source>El archivo de configuración de la nube &quot;%1&quot; no es un archivo de su usuario.</source>
-        <translation>Le fichier de configuration du cloud &quot;%1&quot; n'est pas un fichier de votre utilisateur.</translation>
+        <translation>Le fichier de configuration du cloud &quot;%1&quot; n&apos;est pas un fichier de votre utilisateur.</translation>
     </message>
     <message>
         <source>El archivo de configuración de la nube &quot;%1&quot; puede ser leído o modificado por otros usuarios. Permita el acceso solo a su usuario (chmod 600) y vuelva a iniciar el programa.</source>
-        <translation>Le fichier de configuration du cloud &quot;%1&quot; peut être lu ou modifié par d'autres utilisateurs. N'autorisez l'accès qu'à votre utilisateur (chmod 600) et redémarrez le programme.</translation>
+        <translation>Le fichier de configuration du cloud &quot;%1&quot; peut être lu ou modifié par d&apos;autres utilisateurs. N&apos;autorisez l&apos;accès qu&apos;à votre utilisateur (chmod 600) et redémarrez le programme.</translation>
     </message>
     <message>
         <source>El número de cuenta de la nube (CuentaNube) del archivo &quot;%1&quot; debe tener solo dígitos.</source>
         <translation>Le numéro de compte du cloud (CuentaNube) du fichier &quot;%1&quot; ne doit contenir que des chiffres.</translation>
+    </message>
+    <message>
+        <source>La configuración de la nube del archivo &quot;%1&quot; no se puede usar: %2</source>
+        <translation>La configuration du cloud du fichier &quot;%1&quot; ne peut pas être utilisée : %2</translation>
     </message>
 </context>
 <context>
     <name>modKXCloud_Public</name>
     <message>
         <source>Para recibir las solicitudes reportadas en la nube primero debe configurar el modo de conexión desde el programa &quot;Virozizeraviv id Oderavovira&quot;. </source>
-        <translation>Pour recevoir les demandes signalées dans le cloud, vous devez d'abord configurer le mode de connexion dans le programme &quot;Virozizeraviv id Oderavovira&quot;. </translation>
+        <translation>Pour recevoir les demandes signalées dans le cloud, vous devez d&apos;abord configurer le mode de connexion dans le programme &quot;Virozizeraviv id Oderavovira&quot;. </translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Iniciar la aplicación automáticamente al iniciar Windows.</source>
-        <translation>Avvia l'applicazione automaticamente all'avvio di Windows.</translation>
+        <translation>Avvia l&apos;applicazione automaticamente all&apos;avvio di Windows.</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Error al actualizar la base de datos de Solicitudes.</source>
-        <translation>Errore durante l'aggiornamento del database delle richieste.</translation>
+        <translation>Errore durante l&apos;aggiornamento del database delle richieste.</translation>
     </message>
     <message>
         <source>Imposible conectarse a la nube, favor de revisar su conexión a Internet.</source>
@@ -114,7 +114,7 @@
 Contacte a soporte técnico de KXsoftware o envíe un correo electrónico a </source>
         <translation>Il suo account KXmobile non è attivo.<byte value="xd"/>
 <byte value="xd"/>
-Contatti l'assistenza tecnica di KXsoftware o invii un'e-mail a </translation>
+Contatti l&apos;assistenza tecnica di KXsoftware o invii un&apos;e-mail a </translation>
     </message>
     <message>
         <source> indicando este mensaje.</source>
@@ -152,7 +152,7 @@ Contatti l'assistenza tecnica di KXsoftware o invii un'e-mail a </translation>
         <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
 Espere un momento para poder cerrar la aplicación.</source>
         <translation>In questo momento si stanno scaricando richieste dal cloud.<byte value="xd"/>
-Attenda un momento per poter chiudere l'applicazione.</translation>
+Attenda un momento per poter chiudere l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Menú</source>
@@ -163,7 +163,7 @@ Attenda un momento per poter chiudere l'applicazione.</translation>
     <name>modKXCloud_Config</name>
     <message>
         <source>Falta la configuración de la nube. Escriba el servidor, el catálogo, el usuario, la contraseña y el número de cuenta de la nube en el archivo &quot;%1&quot; y vuelva a iniciar el programa.</source>
-        <translation>Manca la configurazione del cloud. Scriva il server, il catalogo, l'utente, la password e il numero di conto del cloud nel file &quot;%1&quot; e riavvii il programma.</translation>
+        <translation>Manca la configurazione del cloud. Scriva il server, il catalogo, l&apos;utente, la password e il numero di conto del cloud nel file &quot;%1&quot; e riavvii il programma.</translation>
     </message>
     <message>
         <source>El archivo de configuración de la nube &quot;%1&quot; no es un archivo de su usuario.</source>
@@ -171,11 +171,15 @@ Attenda un momento per poter chiudere l'applicazione.</translation>
     </message>
     <message>
         <source>El archivo de configuración de la nube &quot;%1&quot; puede ser leído o modificado por otros usuarios. Permita el acceso solo a su usuario (chmod 600) y vuelva a iniciar el programa.</source>
-        <translation>Il file di configurazione del cloud &quot;%1&quot; può essere letto o modificato da altri utenti. Consenta l'accesso solo al suo utente (chmod 600) e riavvii il programma.</translation>
+        <translation>Il file di configurazione del cloud &quot;%1&quot; può essere letto o modificato da altri utenti. Consenta l&apos;accesso solo al suo utente (chmod 600) e riavvii il programma.</translation>
     </message>
     <message>
         <source>El número de cuenta de la nube (CuentaNube) del archivo &quot;%1&quot; debe tener solo dígitos.</source>
         <translation>Il numero di conto del cloud (CuentaNube) del file &quot;%1&quot; deve contenere solo cifre.</translation>
+    </message>
+    <message>
+        <source>La configuración de la nube del archivo &quot;%1&quot; no se puede usar: %2</source>
+        <translation>La configurazione del cloud del file &quot;%1&quot; non può essere usata: %2</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,10 @@ Aguarde um momento para poder fechar o aplicativo.</translation>
         <source>El número de cuenta de la nube (CuentaNube) del archivo &quot;%1&quot; debe tener solo dígitos.</source>
         <translation>O número da conta da nuvem (CuentaNube) do arquivo &quot;%1&quot; deve ter somente dígitos.</translation>
     </message>
+    <message>
+        <source>La configuración de la nube del archivo &quot;%1&quot; no se puede usar: %2</source>
+        <translation>A configuração da nuvem do arquivo &quot;%1&quot; não pode ser usada: %2</translation>
+    </message>
 </context>
 <context>
     <name>modKXCloud_Public</name>

@@ -72,6 +72,10 @@ TEST(SqlOleDbString, RefusesWhatADriverCannotRead)
         {"FreeTDS", "Provider=SQLOLEDB.1;Password=x", "server"},
         {"", "Provider=SQLOLEDB.1;Data Source=h", "driver"},
         {"Bad};Driver", "Provider=SQLOLEDB.1;Data Source=h", "Driver"},
+        // ODBC cuts a longer string: the driver would then log in without the given user
+        {"MariaDB Unicode", "Provider=SQLOLEDB.1;Initial Catalog=" + QString(65600, u'c') + ";User ID=u;Data Source=h",
+         "32767"},
+        {"FreeTDS", "Provider=SQLOLEDB.1;User ID=" + QString(32700, u'u') + ";Data Source=h", "32767"},
     };
     for (const Case& c : cases) {
         ado::SqlOleDbOptions options;
