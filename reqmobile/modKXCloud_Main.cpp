@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <malloc.h>
+
 namespace {
 
 // The cloud picture of the icon and the intro: a cloud with a download arrow.
@@ -67,6 +69,9 @@ QPixmap CloudPicture(int Size)
     G.drawPolygon(Arrow);
     return P;
 }
+
+// Gives the heap's free pages back to the system: the program idles for minutes between cycles.
+void DevuelveMemoria() { ::malloc_trim(0); }
 
 // The first Max UTF-16 units of Text, without half of a character that does not fit.
 QString Corta(const QString& Text, qsizetype Max)
@@ -206,16 +211,6 @@ void TfrmKXCloud::BuildWindow()
     connect(tmrDescarga, &QTimer::timeout, this, [this] { tmrDescargaTimer(); });
     connect(tmrRefreshICO, &QTimer::timeout, this, [this] { GuardedCall([this] { tmrRefreshICOTimer(); }); });
 
-    AlertWindow = new TAdvAlertWindow;
-    AlertWindow->setObjectName(QStringLiteral("AlertWindow"));
-    AlertWindow->SetAlwaysOnTop(true);
-    AlertWindow->SetAutoSize(true);
-    AlertWindow->SetShowScrollers(true);
-    AlertWindow->SetShowDelete(false);
-    AlertWindow->SetShowPopup(false);
-    AlertWindow->SetImages(RequestAlertImages());
-    AlertWindow->SetFade(0, 220, 10, 2);
-
     VrTrayIcon1 = new QSystemTrayIcon(QIcon(CloudPicture(22)), this);
     VrTrayIcon1->setObjectName(QStringLiteral("VrTrayIcon1"));
 }
@@ -278,6 +273,33 @@ void TfrmKXCloud::Retranslate()
     act_Idioma->setText(tr("Cambiar Idioma"));
     act_Cerrar->setText(tr("Cerrar"));
     btnMenu->setText(tr("Menú"));
+    TraduceAvisos();
+}
+
+TAdvAlertWindow* TfrmKXCloud::Avisos()
+{
+    // Made when the first message comes: most of the time a program behind its icon never shows it.
+    if (!AlertWindow) {
+        AlertWindow = new TAdvAlertWindow;
+        AlertWindow->setObjectName(QStringLiteral("AlertWindow"));
+        AlertWindow->SetAlwaysOnTop(true);
+        AlertWindow->SetAutoSize(true);
+        AlertWindow->SetShowScrollers(true);
+        AlertWindow->SetShowDelete(false);
+        AlertWindow->SetShowPopup(false);
+        AlertWindow->SetImages(RequestAlertImages());
+        AlertWindow->SetFade(0, 220, 10, 2);
+        if (FAvisosConfigurados)
+            ConfiguraVentanaAvisos();
+        TraduceAvisos();
+    }
+    return AlertWindow;
+}
+
+void TfrmKXCloud::TraduceAvisos()
+{
+    if (!AlertWindow)
+        return;
     TAdvAlertWindow::THints Hints;
     Hints.Next = tr("Siguiente");
     Hints.Previous = tr("Anterior");
@@ -468,6 +490,7 @@ void TfrmKXCloud::DescargaSolicitudes()
             F->FPermiteDescargar = true;
             F->tmrDescarga->start();
             F->cdsReqNube.close();
+            DevuelveMemoria();
         }
     } Siempre{this};
     if (cdsReqNube.active())
@@ -599,12 +622,14 @@ void TfrmKXCloud::MuestraAviso(int Count)
     Message.ImageIndex = 0;
     Message.Color = 0x80FF80;
     Message.ColorTo = 0xFFFFFF;
-    AlertWindow->AddMessage(Message);
+    Avisos()->AddMessage(Message);
     AlertWindow->Show();
 }
 
 void TfrmKXCloud::LimpiaAvisos()
 {
+    if (!AlertWindow)
+        return;  // nothing shown yet
     AlertWindow->CloseNow();
     AlertWindow->ClearMessages();
 }
@@ -636,6 +661,7 @@ void TfrmKXCloud::tmrIntroTimer()
     pnlIntro->hide();
     OcultaEnBandeja();
     LimpiaAvisos();
+    DevuelveMemoria();  // the start is over: what it took and gave back goes to the system
 }
 
 void TfrmKXCloud::tmrDescargaTimer()
@@ -655,9 +681,12 @@ bool TfrmKXCloud::TieneBandeja() const { return QSystemTrayIcon::isSystemTrayAva
 
 void TfrmKXCloud::OcultaEnBandeja()
 {
-    if (TieneBandeja())
+    if (TieneBandeja()) {
         hide();
-    else
+        // Behind the icon for minutes or hours: the window system's window and its picture
+        // buffer go until the window is shown again, which makes them anew.
+        destroy();
+    } else
         MuestraVentana();  // nowhere to hide: the window stays reachable
     FPermiteDescargar = true;
     // Enabled, not restarted: hiding at the end of the intro keeps the first download at its time.
@@ -678,8 +707,11 @@ void TfrmKXCloud::MuestraVentana()
 
 void TfrmKXCloud::ConfiguraVentanaAvisos()
 {
-    AlertWindow->SetAutoHide(true);
-    AlertWindow->SetDisplayTime(60000);
+    FAvisosConfigurados = true;
+    if (AlertWindow) {
+        AlertWindow->SetAutoHide(true);
+        AlertWindow->SetDisplayTime(60000);
+    }
 }
 
 void TfrmKXCloud::act_ConfiguracionExecute()
@@ -723,7 +755,7 @@ void TfrmKXCloud::act_DescargaManualExecute() { DescargaSolicitudes(); }
 
 void TfrmKXCloud::act_MuestraAlertExecute()
 {
-    if (AlertWindow->MessageCount() == 0)
+    if (!AlertWindow || AlertWindow->MessageCount() == 0)
         ShowMessageDialog(this, tr("En este momento no hay avisos por mostrar."), 6);
     else
         AlertWindow->Show();
@@ -761,7 +793,8 @@ void TfrmKXCloud::closeEvent(QCloseEvent* Event)
     }
     Event->accept();
     VrTrayIcon1->hide();
-    AlertWindow->CloseNow();
+    if (AlertWindow)
+        AlertWindow->CloseNow();
     QCoreApplication::quit();
 }
 

@@ -105,7 +105,8 @@ public:
     QAction* act_Configuracion = nullptr;
     QAction* act_Idioma = nullptr;
     QAction* act_Cerrar = nullptr;
-    TAdvAlertWindow* AlertWindow = nullptr;
+    TAdvAlertWindow* AlertWindow = nullptr;  // made by Avisos() when the first message comes
+    TAdvAlertWindow* Avisos();
     ado::Connection CnNube;
     ado::DataSet cdsReqNube;  // on CnNube: every row of the account's table
 
@@ -131,6 +132,7 @@ private:
     void GuardaInicioAutomatico();
     void OcultaEnBandeja();
     void ConfiguraVentanaAvisos();
+    void TraduceAvisos();
     void MuestraVentana();
     void CicloProtegido();  // a cycle whose error closes the window, silently
     void FormDestroy();
@@ -139,6 +141,7 @@ private:
     TDataBusinessSolicitudesMovil* FBusiness_Solicitudes = nullptr;  // owned by the window
     TDataBusinessSOAP* FBusiness_SOAP = nullptr;
     bool FPermiteDescargar = false;
+    bool FAvisosConfigurados = false;  // ConfiguraVentanaAvisos ran
     int FTotNuevos = 0;
     QString FArchivoKX;
     QString FNomTabla;

@@ -31,7 +31,7 @@ protected:
     }
     static QString AlertText(TfrmKXCloud& W)
     {
-        return W.AlertWindow->MessageCount() ? W.AlertWindow->Message(W.AlertWindow->MessageCount() - 1).Text.join("")
+        return W.Avisos()->MessageCount() ? W.Avisos()->Message(W.Avisos()->MessageCount() - 1).Text.join("")
                                              : QString();
     }
 };
@@ -82,23 +82,23 @@ TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
     }
     EXPECT_EQ(LocalCount("Request_Status"), 3);
 
-    EXPECT_EQ(W->AlertWindow->MessageCount(), 1);
+    EXPECT_EQ(W->Avisos()->MessageCount(), 1);
     EXPECT_TRUE(AlertText(*W).contains("> 3</FONT></B> solicitudes nuevas de KXmobile fueron agregadas"));
     EXPECT_TRUE(AlertText(*W).startsWith("<b>KX - Solicitudes de la nube</b><hr><br>"));
-    EXPECT_EQ(W->AlertWindow->Message(0).Color, 0x80FF80u);
-    EXPECT_EQ(W->AlertWindow->Message(0).ColorTo, 0xFFFFFFu);
-    EXPECT_TRUE(W->AlertWindow->isVisible());
-    EXPECT_EQ(W->AlertWindow->DisplayTime(), 60000);
+    EXPECT_EQ(W->Avisos()->Message(0).Color, 0x80FF80u);
+    EXPECT_EQ(W->Avisos()->Message(0).ColorTo, 0xFFFFFFu);
+    EXPECT_TRUE(W->Avisos()->isVisible());
+    EXPECT_EQ(W->Avisos()->DisplayTime(), 60000);
 
     // one more: the singular text, and the alert holds the latest cycle's message alone
     AddCloudRow(9, "Otra");
     Cycle(*W);
-    ASSERT_EQ(W->AlertWindow->MessageCount(), 1);
+    ASSERT_EQ(W->Avisos()->MessageCount(), 1);
     EXPECT_TRUE(AlertText(*W).contains("> 1</FONT></B> solicitud nueva de KXmobile fue agregada"));
     // an empty cycle leaves the previous message in place
     Cloud(QStringLiteral("DELETE FROM Hist_%1").arg(Account));
     Cycle(*W);
-    EXPECT_EQ(W->AlertWindow->MessageCount(), 1);
+    EXPECT_EQ(W->Avisos()->MessageCount(), 1);
     EXPECT_EQ(LocalCount(), 4);
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());
 }

@@ -59,7 +59,7 @@ TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
         EXPECT_FALSE(R.rows[2][Col].isNull()) << Col;
         EXPECT_EQ(R.rows[2][Col].toString(), "") << Col;
     }
-    EXPECT_TRUE(W.AlertWindow->Message(0).Text.join("").contains("> 3</FONT></B> solicitudes nuevas"));
+    EXPECT_TRUE(W.Avisos()->Message(0).Text.join("").contains("> 3</FONT></B> solicitudes nuevas"));
 
     QMetaObject::invokeMethod(W.tmrDescarga, "timeout");  // the next cycle stores nothing again
     EXPECT_EQ(LocalCount(), 3);
@@ -78,7 +78,7 @@ TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
     EXPECT_EQ(CloudIds(), (QStringList{"1", "2"}));
     EXPECT_TRUE(W.tmrDescarga->isActive());
     EXPECT_TRUE(W.PermiteDescargar());
-    EXPECT_EQ(W.AlertWindow->MessageCount(), 0);
+    EXPECT_EQ(W.Avisos()->MessageCount(), 0);
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());  // a cycle shows nothing: it must not wait on a dialog
 
     QString Error;
