@@ -6,6 +6,7 @@
 #include "MariaDbTestServer.h"
 #include "RecordingPresenter.h"
 #include "modCreaBaseSolicitudes.h"
+#include "modDatos.h"
 #include "modDataBusinessADOActualizaSOL.h"
 #include "modKXCloud_Config.h"
 #include "modKXCloud_Public.h"
@@ -158,8 +159,8 @@ protected:
         return Cn.query(Sql);
     }
 
-    // error.log beside the running executable, and what was appended to it after Offset bytes.
-    static QString LogFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/error.log"); }
+    // The program's error.log, and what was appended to it after Offset bytes.
+    static QString LogFile() { return TDatos().LogFileName(); }
     static qint64 LogSize() { return QFileInfo(LogFile()).size(); }
     static QString LogSince(qint64 Offset)
     {
