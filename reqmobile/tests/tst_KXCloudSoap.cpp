@@ -91,4 +91,15 @@ TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
     EXPECT_EQ(LocalCount(), 2);
 }
 
+TEST_F(SoapTest, AServiceUnreachableAtStartIsShownAndItsCauseLogged)
+{
+    Service.stop();
+    const qint64 Log = LogSize();
+    TfrmKXCloud W(Config());
+    EXPECT_FALSE(W.FormCreate());
+    ASSERT_GE(Presenter.Count(), 1);
+    EXPECT_EQ(Presenter.Dialogs().first().Content, "Ocurrió un error al intentar conectar con el servicio web.");
+    EXPECT_TRUE(LogSince(Log).contains("  Clase de Error: ")) << LogSince(Log).toStdString();
+}
+
 }  // namespace
