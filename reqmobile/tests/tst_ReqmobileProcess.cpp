@@ -147,7 +147,7 @@ TEST_F(ProcessTest, TheFirstDownloadKeepsItsTimeWhenTheIntroEnds)
     Start(9000);  // the intro hides the window at 6 s
     ASSERT_TRUE(WaitFor([&] { return LocalCount() == 1; }, 30000));
     const qint64 Ms = Since.elapsed();
-    EXPECT_GE(Ms, 9000);
+    EXPECT_GE(Ms, 8550);  // a coarse timer may fire up to 5 % early
     EXPECT_LT(Ms, 13000) << "a timer restarted at the end of the intro brings it at 15 s";
 }
 
