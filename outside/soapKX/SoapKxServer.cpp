@@ -275,10 +275,15 @@ public:
     }
 
 private:
-    // The bytes of the MIME part the reference names; empty when none came.
+    // The bytes of the MIME part the reference names, else those sent inline as base64;
+    // empty when none came. A view of the received message, valid while this call runs.
     QByteArray photo(const ns__TSOAPAttachment& ref) const
     {
-        return kxsoap::attachedBytes(soap, ref).value_or(QByteArray());
+        if (std::optional<QByteArray> attached = kxsoap::attachedBytes(soap, ref))
+            return *attached;
+        if (ref.__ptr && ref.__size > 0)
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(ref.__ptr), ref.__size);
+        return {};
     }
 
     ServiceDatabase& db_;
@@ -316,7 +321,11 @@ public:
             log->operation = QStringLiteral("AS_ApplyUpdates %1").arg(provider);
         ado::Delta delta;
         try {
-            delta = db_.readDelta(provider, kxsoap::fromBinary(Delta));
+            // a view of the decoded bytes: the packet is read before the context ends
+            const QByteArray packet = Delta.__ptr && Delta.__size > 0
+                                          ? QByteArray::fromRawData(reinterpret_cast<const char*>(Delta.__ptr), Delta.__size)
+                                          : QByteArray();
+            delta = db_.readDelta(provider, packet);
         } catch (const Refusal& e) {
             return fault(soap, true, e.message());
         } catch (const ado::Error& e) {

@@ -561,6 +561,11 @@ GuardResult checkHistEmailCondition(const QString& where)
     GuardResult r;
     try {
         const QVector<Token> t = tokenize(where);
+        // No condition at all: the direct statement then deletes every row, and so does this.
+        if (t.first().kind == Kind::End) {
+            r.ok = true;
+            return r;
+        }
         // WHERE column = [-]integer, nothing else
         int i = 0;
         auto word = [&](const char* w) {

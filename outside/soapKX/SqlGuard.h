@@ -52,8 +52,8 @@ struct GuardResult {
 // resolves it; an unqualified column that more than one table holds elsewhere is refused.
 GuardResult checkSelect(const QString& text, const SelectRule& rule, const Schema& schema);
 
-// " WHERE Id_HistEmail = n" or " WHERE Id_User = n": the condition of an e-mail history
-// delete. The result's sql is the condition, re-emitted.
+// " WHERE Id_HistEmail = n", " WHERE Id_User = n" or none (blanks at most: every row): the
+// condition of an e-mail history delete. The result's sql is the condition, re-emitted.
 GuardResult checkHistEmailCondition(const QString& where);
 
 }  // namespace soapkx

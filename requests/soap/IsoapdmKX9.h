@@ -77,8 +77,12 @@ class xsd__base64Binary {
 // TSOAPAttachment: a SOAP-with-Attachments reference. href="cid:<Content-ID>" names the
 // MIME part of the request that carries the bytes; no href, no attachment. (gSOAP's own
 // attachment form of base64Binary goes out as DIME, which is not what peers expect.)
+// The WSDL declares the part xsd:base64Binary, so a client that reads it may send the
+// bytes inline instead; they land in __ptr/__size.
 class ns__TSOAPAttachment {
  public:
+    unsigned char *__ptr;
+    int __size;
     @std::string *href;
 };
 

@@ -88,7 +88,7 @@ std::optional<QByteArray> attachedBytes(struct soap* soap, const ns__TSOAPAttach
         if (id.startsWith('<') && id.endsWith('>'))
             id = id.mid(1, id.size() - 2);
         if (id == want)
-            return QByteArray(part.ptr ? part.ptr : "", qsizetype(part.ptr ? part.size : 0));
+            return part.ptr ? QByteArray::fromRawData(part.ptr, qsizetype(part.size)) : QByteArray();
     }
     return std::nullopt;
 }

@@ -26,8 +26,8 @@ QByteArray fromBinary(const xsd__base64Binary& value);
 // (copied into the context) with Content-ID <contentId>, and the reference points at it;
 // empty bytes give a reference without href (no attachment).
 ns__TSOAPAttachment attachment(struct soap* soap, const QByteArray& bytes, const char* contentId);
-// Receiver: the bytes of the MIME part that the reference names; nullopt when it has
-// no href or no received part carries that Content-ID.
+// Receiver: the bytes of the MIME part that the reference names, not copied (valid until
+// the context ends); nullopt when it has no href or no received part carries that Content-ID.
 std::optional<QByteArray> attachedBytes(struct soap* soap, const ns__TSOAPAttachment& ref);
 
 }  // namespace kxsoap

@@ -91,7 +91,7 @@ inline std::vector<ProviderText> refusedTexts()
 inline std::vector<QString> refusedDeleteConditions()
 {
     return {
-        "",
+        " WHERE",
         " WHERE Id_User = 1 OR 1 = 1",
         " WHERE Id_User = 1; DELETE FROM Users",
         " WHERE Id_User = 1 --",

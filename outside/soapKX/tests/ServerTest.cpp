@@ -391,6 +391,11 @@ TEST_F(SoapKxServerTest, DeletesHistoryAndUsersAsRequsersAsks)
     ASSERT_EQ(client->kx.DeleteHistEmail(" WHERE Id_User = 1", ok), SOAP_OK);
     EXPECT_TRUE(ok);
     EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 1);
+    // no condition: every row, as the direct statement does
+    ok = false;
+    ASSERT_EQ(client->kx.DeleteHistEmail("", ok), SOAP_OK) << qPrintable(client->fault(client->kx.soap));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 0);
 
     ASSERT_EQ(client->kx.DeleteUser(2, ok), SOAP_OK);
     EXPECT_TRUE(ok);

@@ -111,6 +111,8 @@ TEST(SqlGuard, HistEmailDeleteTakesOnlyTheTwoForms)
         {" WHERE Id_HistEmail = 12", " WHERE Id_HistEmail = 12"},
         {" WHERE Id_User = 3", " WHERE Id_User = 3"},
         {"where id_user=-1 ", " WHERE Id_User = -1"},
+        {"", ""},
+        {"  ", ""},
     };
     for (const auto& c : accepted) {
         const GuardResult r = checkHistEmailCondition(c.where);
