@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <cstring>
+
 namespace soapkx {
 
 namespace {
@@ -46,10 +48,14 @@ QList<QByteArray> tokens(const QByteArray& value)
 }
 
 // Result of reading a chunked body: -1 incomplete, -2 malformed, -3 too large, else the
-// offset just past the last chunk's trailer. The data goes to `body` when given (a first
-// pass without it keeps a body that arrives in many reads from being copied each time).
-qsizetype readChunks(const QByteArray& buffer, qsizetype pos, qsizetype maxBody, QByteArray* body)
+// offset just past the last chunk's trailer. With `out` (the writable bytes of `buffer`,
+// in a second pass over a body the first found whole) the chunks' data is moved together
+// to where the first chunk begins and *joined is its size; it only ever moves back over
+// bytes already read.
+qsizetype readChunks(const QByteArray& buffer, qsizetype pos, qsizetype maxBody, char* out = nullptr,
+                     qsizetype* joined = nullptr)
 {
+    const qsizetype start = pos;
     qsizetype total = 0;
     for (int chunks = 0;; ++chunks) {
         if (chunks > MaxHttpChunks)
@@ -93,8 +99,10 @@ qsizetype readChunks(const QByteArray& buffer, qsizetype pos, qsizetype maxBody,
             return -3;
         if (buffer.size() - pos < size + 2)
             return -1;
-        if (body)
-            body->append(buffer.constData() + pos, size);
+        if (out) {
+            std::memmove(out + start + (total - size), buffer.constData() + pos, size_t(size));
+            *joined = total;
+        }
         pos += size;
         if (buffer[pos] == '\r')
             ++pos;
@@ -121,7 +129,10 @@ qsizetype findHeaderEnd(const QByteArray& buffer, qsizetype from)
     return -1;
 }
 
-HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, bool plainForm)
+namespace {
+
+// writable: the bytes of `buffer`, given when the plain form is wanted (plainHttpRequest).
+HttpFrame frame(const QByteArray& buffer, qsizetype maxBodyBytes, char* writable)
 {
     // Blank lines before a request are allowed and skipped.
     qsizetype start = 0;
@@ -231,12 +242,11 @@ HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, boo
         return bad(411);
     frame.keepAlive = http11 ? !close : keepAliveAsked && !close;
 
-    QByteArray body;
     qsizetype end = headerEnd;
     if (chunked) {
-        end = readChunks(buffer, headerEnd, maxBodyBytes, nullptr);
-        if (end >= 0 && plainForm)
-            readChunks(buffer, headerEnd, maxBodyBytes, &body);
+        end = readChunks(buffer, headerEnd, maxBodyBytes);
+        if (end >= 0 && writable)
+            readChunks(buffer, headerEnd, maxBodyBytes, writable, &length);
         if (end == -2)
             return bad(400);
         if (end == -3)
@@ -256,16 +266,24 @@ HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, boo
 
     frame.state = HttpFrame::State::Complete;
     frame.consumed = end;
-    if (!plainForm)
+    if (!writable)
         return frame;
-    // the body copied once, straight from the buffer when it came in one piece
-    const char* data = chunked ? body.constData() : buffer.constData() + headerEnd;
-    const qsizetype size = chunked ? body.size() : length;
-    const QByteArray head = kept + "Content-Length: " + QByteArray::number(size) + "\r\n\r\n";
-    frame.request.reserve(head.size() + size);
-    frame.request.append(head).append(data, size);
-    frame.bodyOffset = head.size();
+    frame.head = kept + "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
+    frame.body = QByteArray::fromRawData(buffer.constData() + headerEnd, length);
     return frame;
+}
+
+}  // namespace
+
+HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes)
+{
+    return frame(buffer, maxBodyBytes, nullptr);
+}
+
+HttpFrame plainHttpRequest(QByteArray& buffer, qsizetype maxBodyBytes)
+{
+    char* writable = buffer.data();  // detached: the body is joined in bytes of its own
+    return frame(buffer, maxBodyBytes, writable);
 }
 
 const char* httpReason(int status)

@@ -24,8 +24,11 @@ struct HttpFrame {
 
     // Complete:
     qsizetype consumed = 0;  // bytes of the buffer that this request took
-    QByteArray request;      // the request in plain form
-    qsizetype bodyOffset = 0;  // where its body starts in `request`
+    // plain form only: the request line and headers as the SOAP engine reads them (no
+    // chunks, no Expect, a Content-Length), and the body: a view into the buffer, valid
+    // while the buffer stays as it is
+    QByteArray head;
+    QByteArray body;
     QByteArray method;
     QByteArray contentType;  // as sent, parameters included
     QByteArray host;         // the Host header; empty when none came
@@ -34,9 +37,11 @@ struct HttpFrame {
 
 inline constexpr qsizetype MaxHttpHeaderBytes = 32 * 1024;
 
-// plainForm false: only where a whole request ends (request and bodyOffset stay empty),
-// for a reader that hands the bytes on without a copy of them.
-HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes, bool plainForm = true);
+// Where the request at the start of `buffer` ends (head and body stay empty).
+HttpFrame frameHttpRequest(const QByteArray& buffer, qsizetype maxBodyBytes);
+// The same, with the request in plain form. The body is not copied: a chunked one is
+// joined where it lies, which changes the bytes the request took (and none after them).
+HttpFrame plainHttpRequest(QByteArray& buffer, qsizetype maxBodyBytes);
 
 // Where the headers of the request at the start of `buffer` end (just past the blank
 // line), searching from `from` on; -1 when not in yet. Lets a reader look at new bytes only.

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -50,12 +51,16 @@ struct RequestLog {
 };
 
 // What the SOAP engine of one serving thread reads from and writes to (its user data):
-// the engine reads the whole request from memory and never touches the socket itself.
+// the engine reads the whole request from memory, its head and then its body where it
+// came in, and never touches the socket itself.
 struct Exchange {
     RequestLog log;
-    const char* in = nullptr;
-    qsizetype inLength = 0;
-    qsizetype inPos = 0;
+    QByteArray head;
+    QByteArray body;
+    qsizetype inPos = 0;  // of head + body
+    QByteArray* buffer = nullptr;  // the connection's: the request, then what came after it
+    qsizetype consumed = 0;        // the request's bytes in it
+    bool released = false;         // they are gone
     int fd = -1;
     Clock::time_point sendDeadline;
     QString localBase;
@@ -102,13 +107,41 @@ int notOffered(struct soap* s, const char* operation)
     return fault(s, true, QCoreApplication::translate("soapKX", "Operación no disponible en este servicio: %1").arg(operation));
 }
 
+// A handler runs once the engine has read the whole message: the request's bytes go
+// before the handler's own work (a photo decoded and stored) takes room of its own. What
+// came after them on the connection (a pipelined request) stays.
+void releaseRequest(struct soap* s)
+{
+    Exchange* x = exchange(s);
+    if (!x || x->released || !x->buffer)
+        return;
+    x->head = QByteArray();
+    x->body = QByteArray();
+    *x->buffer = x->buffer->mid(x->consumed);
+    x->released = true;
+}
+
 void named(struct soap* s, const char* operation)
 {
+    releaseRequest(s);
     if (RequestLog* log = requestLog(s))
         log->operation = QLatin1String(operation);
 }
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// Only the binary parameters of the contract may be large; a long text would cost the
+// engine and its conversions many times its size before any handler could refuse it.
+const XmlLimits& requestLimits()
+{
+    static const XmlLimits limits = [] {
+        XmlLimits l;
+        l.maxTextBytes = MaxTextBytes;
+        l.largeTextElements = {"Foto1", "pImage", "Delta"};
+        return l;
+    }();
+    return limits;
+}
 
 // The interface; one object per connection, on that connection's database.
 class Kx9Service : public IsoapdmKX9Service {
@@ -299,6 +332,7 @@ public:
     int AS_USCOREGetRecords(const std::string& ProviderName, const std::string& CommandText,
                             as__AS_USCOREGetRecordsResponse& response) override
     {
+        releaseRequest(soap);
         const QString provider = QString::fromStdString(ProviderName);
         if (RequestLog* log = requestLog(soap))
             log->operation = QStringLiteral("AS_GetRecords %1").arg(provider);
@@ -316,6 +350,7 @@ public:
     int AS_USCOREApplyUpdates(const std::string& ProviderName, const xsd__base64Binary& Delta,
                               int MaxErrors, as__AS_USCOREApplyUpdatesResponse& response) override
     {
+        releaseRequest(soap);
         const QString provider = QString::fromStdString(ProviderName);
         if (RequestLog* log = requestLog(soap))
             log->operation = QStringLiteral("AS_ApplyUpdates %1").arg(provider);
@@ -406,8 +441,11 @@ QString logField(const QString& text)
 size_t receiveFromMemory(struct soap* s, char* buffer, size_t length)
 {
     Exchange* x = exchange(s);
-    const size_t n = std::min(length, size_t(x->inLength - x->inPos));
-    std::memcpy(buffer, x->in + x->inPos, n);
+    const bool inHead = x->inPos < x->head.size();
+    const QByteArray& from = inHead ? x->head : x->body;
+    const qsizetype at = inHead ? x->inPos : x->inPos - x->head.size();
+    const size_t n = std::min(length, size_t(from.size() - at));
+    std::memcpy(buffer, from.constData() + at, n);
     x->inPos += qsizetype(n);
     return n;
 }
@@ -686,6 +724,7 @@ void Server::readConnections()
                 c.continueSent = false;
                 c.searched = 0;
                 c.needed = 0;
+                c.reserved = 0;
                 connections.push_back(std::move(c));
             }
             returned_.clear();
@@ -733,22 +772,32 @@ void Server::readConnections()
         std::vector<size_t> done;
         qsizetype buffered = 0;
         for (const Connection& c : connections)
-            buffered += c.buffer.size();
+            buffered += c.held();
         for (size_t i = 0; i + 2 < fds.size(); ++i) {
             if (!fds[i + 2].revents)
                 continue;
             Connection& c = connections[i];
-            const qsizetype before = c.buffer.size();
+            const qsizetype before = c.held();
             if (!receive(c)) {
                 done.push_back(i);
                 buffered -= before;
-            } else if (c.fd < 0) {
+                continue;
+            }
+            if (c.fd < 0) {
                 buffered -= before;  // handed on with its bytes
-            } else if ((buffered += c.buffer.size() - before) > MaxBufferedBytes) {
+                continue;
+            }
+            // Room for the whole request at once, once its length is known and fits (a
+            // buffer grown by doubling would hold up to twice the request).
+            if (c.needed > c.reserved && buffered - before + c.needed <= MaxBufferedBytes) {
+                c.buffer.reserve(c.needed);
+                c.reserved = c.needed;
+            }
+            if ((buffered += c.held() - before) > MaxBufferedBytes) {
                 // the requests begun, all together, hold no more memory than this
                 log(c.peer, QString(), QString(), QStringLiteral("503 %1").arg(QLatin1String(httpReason(503))));
                 sendStatus(c.fd, 503);
-                buffered -= c.buffer.size();
+                buffered -= c.held();
                 done.push_back(i);
             }
         }
@@ -823,7 +872,7 @@ bool Server::receive(Connection& c)
     }
     if (c.needed > 0 && c.buffer.size() < c.needed)
         return true;
-    const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody, false);
+    const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
     switch (frame.state) {
     case HttpFrame::State::Bad:
         log(c.peer, QString(), QString(), QStringLiteral("%1 %2").arg(frame.status).arg(QLatin1String(httpReason(frame.status))));
@@ -939,12 +988,13 @@ void Server::giveBack(std::unique_ptr<ServiceDatabase> db)
 void Server::serveConnection(Connection c)
 {
     std::unique_ptr<ServiceDatabase> database = takeDatabase();
+    qsizetype largest = 0;
     struct soap* s = soap_copy(prototype_);
     bool open = s != nullptr;
     if (!s)
         sendStatus(c.fd, 503);
     while (open) {
-        const HttpFrame frame = frameHttpRequest(c.buffer, MaxRequestBody);
+        const HttpFrame frame = plainHttpRequest(c.buffer, MaxRequestBody);
         if (frame.state == HttpFrame::State::Bad) {
             log(c.peer, QString(), QString(), QStringLiteral("%1 %2").arg(frame.status).arg(QLatin1String(httpReason(frame.status))));
             sendStatus(c.fd, frame.status);
@@ -953,8 +1003,8 @@ void Server::serveConnection(Connection c)
         }
         if (frame.state != HttpFrame::State::Complete)
             break;  // the rest comes later, through the reading thread
+        largest = std::max(largest, frame.consumed);
         open = serveRequest(s, c, frame, *database);
-        c.buffer.remove(0, frame.consumed);
         ++c.served;
     }
     if (s) {
@@ -964,9 +1014,13 @@ void Server::serveConnection(Connection c)
         soap_free(s);
     }
     giveBack(std::move(database));
-    // A large request's room goes with it, not with a connection that stays open.
+    // A large request's room goes with it, not with a connection that stays open; and
+    // what its parsing left free in the heaps goes back to the system, which the
+    // allocator would otherwise keep for the process.
     if (c.buffer.capacity() > 2 * c.buffer.size() + 65536)
         c.buffer.squeeze();
+    if (largest > LargeRequestBytes)
+        malloc_trim(0);
     if (open)
         giveBackConnection(std::move(c));
     else
@@ -976,8 +1030,10 @@ void Server::serveConnection(Connection c)
 bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame, ServiceDatabase& db)
 {
     Exchange x;
-    x.in = frame.request.constData();
-    x.inLength = frame.request.size();
+    x.head = frame.head;
+    x.body = frame.body;
+    x.buffer = &c.buffer;
+    x.consumed = frame.consumed;
     x.fd = c.fd;
     x.sendDeadline = Clock::now() + ResponseDeadline;
     x.localBase = c.localBase;
@@ -1018,12 +1074,11 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
                 s->keep_alive = 0;
                 soap_send_empty_response(s, 404);
             } else {
-                const QByteArray body = QByteArray::fromRawData(frame.request.constData() + frame.bodyOffset,
-                                                                frame.request.size() - frame.bodyOffset);
+                const QByteArray& body = frame.body;
                 qsizetype from = 0, length = 0;
                 QString refused = soapPart(frame.contentType, body, &from, &length);
                 if (refused.isEmpty())
-                    refused = screenXml(body.constData() + from, length);
+                    refused = screenXml(body.constData() + from, length, requestLimits());
                 int rc = SOAP_OK;
                 if (!refused.isEmpty()) {
                     rc = fault(s, true, refused);
@@ -1056,6 +1111,8 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
     soap_destroy(s);
     soap_end(s);
     s->user = nullptr;
+    if (!x.released)
+        c.buffer.remove(0, frame.consumed);
     return keep && frame.keepAlive;
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -38,6 +39,10 @@ inline constexpr std::chrono::milliseconds KeepAliveIdle{5000};      // between 
 inline constexpr std::chrono::milliseconds ResponseDeadline{30000};  // to take an answer
 inline constexpr qsizetype MaxRequestBody = 128 * 1024 * 1024;
 inline constexpr qsizetype MaxBufferedBytes = 2 * MaxRequestBody;  // of all requests still coming in
+// A text value (any but the binary ones) of a request. The programs send at most a few
+// kilobytes; the engine and its conversions take some six times a text's size.
+inline constexpr qsizetype MaxTextBytes = 1024 * 1024;
+inline constexpr qsizetype LargeRequestBytes = 4 * 1024 * 1024;    // hands memory back once answered
 
 class Server {
 public:
@@ -72,7 +77,9 @@ private:
         // this far (-1: found), whole once the buffer holds this much (0: not known)
         qsizetype searched = 0;
         qsizetype needed = 0;
+        qsizetype reserved = 0;  // room set aside for the request begun, counted as held
         int served = 0;
+        qsizetype held() const { return std::max(buffer.size(), reserved); }
     };
 
     void readConnections();

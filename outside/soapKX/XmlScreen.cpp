@@ -46,6 +46,7 @@ public:
             if (p_[i] != '<') {
                 const qsizetype next = find(i, "<");
                 text(i, next < 0 ? n_ : next);
+                content(next < 0 ? n_ - i : next - i);
                 if (open_.isEmpty()) {
                     for (qsizetype j = i; j < (next < 0 ? n_ : next); ++j)
                         if (!isSpace(p_[j]))
@@ -63,7 +64,9 @@ public:
             } else if (startsWith(i, "<![CDATA[")) {
                 if (open_.isEmpty())
                     illFormed(i, n_);
+                const qsizetype from = i;
                 i = past(i, "]]>");
+                content(i - from - 12);
             } else if (startsWith(i, "<!")) {
                 refuse(QCoreApplication::translate("soapKX", "El mensaje XML no admite declaraciones de tipo de documento."));
             } else if (startsWith(i, "</")) {
@@ -84,7 +87,35 @@ private:
         qsizetype name;
         qsizetype nameLength;
         int namespaces;
+        qsizetype textBytes = 0;
+        bool children = false;
     };
+
+    // The open element's text grew by `bytes`.
+    void content(qsizetype bytes)
+    {
+        if (!open_.isEmpty())
+            open_.last().textBytes += bytes;
+    }
+
+    // An element's text is its value only while it holds no elements (blanks between
+    // elements are not read).
+    void checkValue(const Open& e) const
+    {
+        if (limits_.maxTextBytes <= 0 || e.children || e.textBytes <= limits_.maxTextBytes)
+            return;
+        QByteArray local(p_ + e.name, e.nameLength);
+        local = local.mid(local.indexOf(':') + 1);
+        if (!limits_.largeTextElements.contains(local))
+            tooLong(e.name, e.nameLength);
+    }
+
+    [[noreturn]] void tooLong(qsizetype name, qsizetype length) const
+    {
+        refuse(QCoreApplication::translate("soapKX", "El valor de %1 tiene más de %2 bytes.")
+                   .arg(QString::fromUtf8(QByteArray(p_ + name, qMin<qsizetype>(length, 64))))
+                   .arg(limits_.maxTextBytes));
+    }
 
     bool startsWith(qsizetype i, const char* s) const
     {
@@ -195,6 +226,8 @@ private:
             if (std::memchr(p_ + i + 1, '<', size_t(valueEnd - i - 1)))
                 illFormed(i, n_);
             text(i + 1, valueEnd);
+            if (limits_.maxTextBytes > 0 && valueEnd - i - 1 > limits_.maxTextBytes)
+                tooLong(attrStart, attrLength);
             i = valueEnd + 1;
             if (++attributes > limits_.maxAttributes)
                 refuse(QCoreApplication::translate("soapKX", "Un elemento del mensaje XML tiene más de %1 atributos.").arg(limits_.maxAttributes));
@@ -207,6 +240,8 @@ private:
                                .arg(limits_.maxNamespacesInScope));
             }
         }
+        if (!open_.isEmpty())
+            open_.last().children = true;
         if (p_[i] == '/') {  // empty element
             inScope_ -= element.namespaces;
             return i + 2;
@@ -234,6 +269,7 @@ private:
             refuse(QCoreApplication::translate("soapKX", "Etiqueta de cierre </%1> donde se esperaba </%2>.")
                        .arg(QString::fromUtf8(closing.left(64)),
                             QString::fromUtf8(QByteArray(p_ + top.name, qMin<qsizetype>(top.nameLength, 64)))));
+        checkValue(top);
         inScope_ -= top.namespaces;
         open_.removeLast();
         return i + 1;

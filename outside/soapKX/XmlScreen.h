@@ -5,6 +5,8 @@
 // whatever it lets through parses at linear cost.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace soapkx {
@@ -13,6 +15,10 @@ struct XmlLimits {
     int maxDepth = 64;
     int maxAttributes = 64;       // on one element, namespace declarations included
     int maxNamespacesInScope = 64;  // declarations on the element and its ancestors
+    // The bytes of an attribute value or of an element's text (0: any), as they stand in
+    // the message; the elements named here (local names) may hold more text.
+    qsizetype maxTextBytes = 0;
+    QList<QByteArray> largeTextElements;
 };
 
 // Empty when the message passes; else why not, in the user's language. Refused: a NUL

@@ -76,8 +76,10 @@ bool parseListen(const QString& text, QString& host, int& port)
 int main(int argc, char** argv)
 {
     // Every select builds and frees a few megabytes; keep them for the next request
-    // rather than handing them back and faulting them in again each time.
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // rather than handing them back and faulting them in again each time. What a large
+    // request freed goes back: a serving thread's heap is only ever trimmed past this
+    // (malloc_trim leaves the top of a thread's heap alone).
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest glibc takes everywhere
     QCoreApplication app(argc, argv);
     setUpLanguage();

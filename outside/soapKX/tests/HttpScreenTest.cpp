@@ -39,10 +39,12 @@ TEST(HttpFraming, FindsWhereEachRequestEnds)
     const QByteArray second = "GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.1\r\nHost: h\r\n\r\n";
 
     // a request and the start of the next: the first is whole and only its bytes are taken
-    HttpFrame f = frameHttpRequest(first + second.left(10), kMax);
+    QByteArray received = first + second.left(10);
+    HttpFrame f = plainHttpRequest(received, kMax);
     ASSERT_EQ(f.state, HttpFrame::State::Complete);
     EXPECT_EQ(f.consumed, first.size());
-    EXPECT_EQ(f.request.mid(f.bodyOffset), "<a/>");
+    EXPECT_EQ(f.body, "<a/>");
+    EXPECT_EQ(frameHttpRequest(received, kMax).consumed, first.size());
     EXPECT_TRUE(f.keepAlive);
     EXPECT_EQ(f.host, "h");
 
@@ -75,13 +77,18 @@ TEST(HttpFraming, ChunkedBodiesAndContinueComeOutPlain)
     EXPECT_TRUE(f.expectsContinue);
 
     const QByteArray chunks = "3;x=y\r\n<a/\r\n1\r\n>\r\n0\r\n\r\n";
-    f = frameHttpRequest(chunked + chunks + "NEXT", kMax);
+    QByteArray received = chunked + chunks + "NEXT";
+    const QByteArray kept = received;
+    f = plainHttpRequest(received, kMax);
     ASSERT_EQ(f.state, HttpFrame::State::Complete);
-    EXPECT_EQ(f.request.mid(f.bodyOffset), "<a/>");
+    EXPECT_EQ(f.body, "<a/>");
     EXPECT_EQ(f.consumed, chunked.size() + chunks.size());
-    EXPECT_FALSE(f.request.contains("chunked"));
-    EXPECT_FALSE(f.request.contains("Expect"));
-    EXPECT_TRUE(f.request.contains("Content-Length: 4\r\n"));
+    EXPECT_FALSE(f.head.contains("chunked"));
+    EXPECT_FALSE(f.head.contains("Expect"));
+    EXPECT_TRUE(f.head.endsWith("Content-Length: 4\r\n\r\n"));
+    // joined where it lay: the next request's bytes and any other holder's copy stay as they were
+    EXPECT_TRUE(received.endsWith("NEXT"));
+    EXPECT_EQ(kept, chunked + chunks + "NEXT");
 }
 
 TEST(HttpFraming, KeepAliveAsEachVersionMeansIt)
