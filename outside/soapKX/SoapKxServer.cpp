@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <arpa/inet.h>
 #include <malloc.h>
@@ -61,6 +62,10 @@ struct Exchange {
     QByteArray* buffer = nullptr;  // the connection's: the request, then what came after it
     qsizetype consumed = 0;        // the request's bytes in it
     bool released = false;         // they are gone
+    QByteArray contentType;        // of what the engine reads
+    // the MIME parts after the SOAP message, by Content-ID: views into the buffer, which
+    // then stays until the request is answered
+    std::vector<std::pair<QByteArray, QByteArray>> attachments;
     int fd = -1;
     Clock::time_point sendDeadline;
     QString localBase;
@@ -113,7 +118,7 @@ int notOffered(struct soap* s, const char* operation)
 void releaseRequest(struct soap* s)
 {
     Exchange* x = exchange(s);
-    if (!x || x->released || !x->buffer)
+    if (!x || x->released || !x->buffer || !x->attachments.empty())
         return;
     x->head = QByteArray();
     x->body = QByteArray();
@@ -312,6 +317,12 @@ private:
     // empty when none came. A view of the received message, valid while this call runs.
     QByteArray photo(const ns__TSOAPAttachment& ref) const
     {
+        if (ref.href && QByteArray::fromStdString(*ref.href).startsWith("cid:")) {
+            const QByteArray id = QUrl::fromPercentEncoding(QByteArray::fromStdString(ref.href->substr(4))).toUtf8();
+            for (const auto& [partId, bytes] : exchange(soap)->attachments)
+                if (partId == id)
+                    return bytes;
+        }
         if (std::optional<QByteArray> attached = kxsoap::attachedBytes(soap, ref))
             return *attached;
         if (ref.__ptr && ref.__size > 0)
@@ -526,15 +537,18 @@ QByteArray parameter(const QByteArray& contentType, const QByteArray& name)
     return {};
 }
 
-// Where the SOAP message lies in a body: the whole body, or the first part of a
-// multipart/related one (the part the engine reads as the message). Empty error when
-// found.
-QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetype* from, qsizetype* length)
+struct MimePart {
+    QByteArray id;  // Content-ID as sent, <> included
+    QByteArray type;
+    QByteArray encoding;  // Content-Transfer-Encoding, lower case
+    qsizetype from = 0;
+    qsizetype length = 0;
+};
+
+// The parts of a multipart/related body, in order, the SOAP message first (named by the
+// start parameter when there is one). Empty error when well formed.
+QString mimeParts(const QByteArray& contentType, const QByteArray& body, QList<MimePart>* parts)
 {
-    *from = 0;
-    *length = body.size();
-    if (!contentType.trimmed().toLower().startsWith("multipart/related"))
-        return {};
     const QString bad = QCoreApplication::translate("soapKX", "El mensaje MIME está mal formado.");
     const QByteArray boundary = parameter(contentType, "boundary");
     if (boundary.isEmpty())
@@ -545,36 +559,103 @@ QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetyp
         return bad;
     if (at > 0)
         ++at;
-    const qsizetype lineEnd = body.indexOf('\n', at);
-    if (lineEnd < 0)
-        return bad;
-    qsizetype headersEnd = body.indexOf("\r\n\r\n", lineEnd);
-    qsizetype contentStart = headersEnd < 0 ? -1 : headersEnd + 4;
-    if (const qsizetype lf = body.indexOf("\n\n", lineEnd); lf >= 0 && (headersEnd < 0 || lf < headersEnd)) {
-        headersEnd = lf;
-        contentStart = lf + 2;
-    }
-    if (headersEnd < 0)
-        return bad;
-    const QByteArray start = parameter(contentType, "start");
-    if (!start.isEmpty()) {
-        bool named = false;
+    while (QByteArrayView(body.constData() + at + delimiter.size(), qMin<qsizetype>(2, body.size() - at - delimiter.size())) != "--") {
+        const qsizetype lineEnd = body.indexOf('\n', at);
+        if (lineEnd < 0)
+            return bad;
+        qsizetype headersEnd = body.indexOf("\r\n\r\n", lineEnd);
+        qsizetype contentStart = headersEnd < 0 ? -1 : headersEnd + 4;
+        if (const qsizetype lf = body.indexOf("\n\n", lineEnd); lf >= 0 && (headersEnd < 0 || lf < headersEnd)) {
+            headersEnd = lf;
+            contentStart = lf + 2;
+        }
+        if (headersEnd < 0)
+            return bad;
+        MimePart part;
         for (const QByteArray& line : body.mid(lineEnd + 1, headersEnd - lineEnd - 1).split('\n')) {
             const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-id")
-                named = named || line.mid(colon + 1).trimmed() == start;
+            const QByteArray name = colon > 0 ? line.left(colon).trimmed().toLower() : QByteArray();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-id")
+                part.id = value;
+            else if (name == "content-type")
+                part.type = value;
+            else if (name == "content-transfer-encoding")
+                part.encoding = value.toLower();
         }
-        if (!named)
-            return QCoreApplication::translate("soapKX", "El mensaje SOAP debe ser la primera parte MIME.");
+        qsizetype end = body.indexOf("\n" + delimiter, contentStart);
+        if (end < 0)
+            return bad;
+        at = end + 1;
+        if (end > contentStart && body[end - 1] == '\r')
+            --end;
+        part.from = contentStart;
+        part.length = end - contentStart;
+        parts->append(part);
     }
-    qsizetype end = body.indexOf("\n" + delimiter, contentStart);
-    if (end < 0)
+    if (parts->isEmpty())
         return bad;
-    if (end > contentStart && body[end - 1] == '\r')
-        --end;
-    *from = contentStart;
-    *length = end - contentStart;
+    const QByteArray start = parameter(contentType, "start");
+    if (!start.isEmpty() && parts->first().id != start)
+        return QCoreApplication::translate("soapKX", "El mensaje SOAP debe ser la primera parte MIME.");
     return {};
+}
+
+bool isMultipart(const QByteArray& contentType)
+{
+    return contentType.trimmed().toLower().startsWith("multipart/related");
+}
+
+// Where the SOAP message lies in a body: the whole body, or the first part of a
+// multipart/related one (the part the engine reads as the message). Empty error when
+// found.
+QString soapPart(const QByteArray& contentType, const QByteArray& body, qsizetype* from, qsizetype* length)
+{
+    *from = 0;
+    *length = body.size();
+    if (!isMultipart(contentType))
+        return {};
+    QList<MimePart> parts;
+    const QString error = mimeParts(contentType, body, &parts);
+    if (error.isEmpty()) {
+        *from = parts.first().from;
+        *length = parts.first().length;
+    }
+    return error;
+}
+
+// A multipart request whose attachments come as they are (no transfer encoding to undo)
+// goes to the engine as its SOAP part alone; the attachments stay where they came in and
+// the handlers take them from there, where the engine would have copied them twice.
+// False: the engine reads the request as it came.
+bool splitAttachments(Exchange& x, const QByteArray& contentType)
+{
+    QList<MimePart> parts;
+    if (!isMultipart(contentType) || !mimeParts(contentType, x.body, &parts).isEmpty())
+        return false;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (!parts[i].encoding.isEmpty() && parts[i].encoding != "binary" && parts[i].encoding != "8bit" &&
+            parts[i].encoding != "7bit")
+            return false;
+    const MimePart& message = parts.first();
+    QByteArray head;
+    for (const QByteArray& line : x.head.split('\n')) {
+        const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
+        const QByteArray lower = l.toLower();
+        if (!l.isEmpty() && !lower.startsWith("content-type:") && !lower.startsWith("content-length:"))
+            head += l + "\r\n";
+    }
+    x.contentType = message.type.isEmpty() ? QByteArrayLiteral("text/xml; charset=utf-8") : message.type;
+    x.head = head + "Content-Type: " + x.contentType + "\r\nContent-Length: " + QByteArray::number(message.length) +
+             "\r\n\r\n";
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QByteArray id = parts[i].id;
+        if (id.startsWith('<') && id.endsWith('>'))
+            id = id.mid(1, id.size() - 2);
+        x.attachments.push_back({id, QByteArray::fromRawData(x.body.constData() + parts[i].from, parts[i].length)});
+    }
+    x.body = QByteArray::fromRawData(x.body.constData() + message.from, message.length);
+    return true;
 }
 
 }  // namespace
@@ -1034,6 +1115,8 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
     x.body = frame.body;
     x.buffer = &c.buffer;
     x.consumed = frame.consumed;
+    x.contentType = frame.contentType;
+    splitAttachments(x, frame.contentType);
     x.fd = c.fd;
     x.sendDeadline = Clock::now() + ResponseDeadline;
     x.localBase = c.localBase;
@@ -1074,9 +1157,9 @@ bool Server::serveRequest(struct soap* s, Connection& c, const HttpFrame& frame,
                 s->keep_alive = 0;
                 soap_send_empty_response(s, 404);
             } else {
-                const QByteArray& body = frame.body;
+                const QByteArray& body = x.body;
                 qsizetype from = 0, length = 0;
-                QString refused = soapPart(frame.contentType, body, &from, &length);
+                QString refused = soapPart(x.contentType, body, &from, &length);
                 if (refused.isEmpty())
                     refused = screenXml(body.constData() + from, length, requestLimits());
                 int rc = SOAP_OK;

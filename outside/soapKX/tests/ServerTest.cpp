@@ -30,6 +30,7 @@
 
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -918,4 +919,108 @@ TEST_F(SoapKxProgramTest, SpeaksTheLanguageStoredForIt)
     const QByteArray answer = http(server.port(), post(envelope(QByteArray("<ns:ServiceGUID>\0</ns:ServiceGUID>", 35))));
     EXPECT_EQ(faultText(answer), "The XML message contains a null character.") << answer.constData();
     WriteLanguage(program, "");
+}
+
+namespace {
+
+// The peak (VmHWM) of the process starts again from what it holds now.
+void resetPeak(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QByteArray nuevaSolCall(const QByteArray& description, bool hayFoto, const QByteArray& foto1)
+{
+    return envelope("<ns:Nueva_SOL xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><IdUser>-1</IdUser><Description>" +
+                    description + "</Description><Solicitante>Ana</Solicitante><Comentario>c</Comentario>"
+                    "<Urgent>false</Urgent><RepairNotice>false</RepairNotice><EsMovilizer>true</EsMovilizer>"
+                    "<HayFoto>" + (hayFoto ? "true" : "false") + "</HayFoto><FechaHora>2024-03-05T14:07:09</FechaHora>" +
+                    foto1 + "</ns:Nueva_SOL>");
+}
+
+QByteArray photoOf(qsizetype bytes)
+{
+    QByteArray photo(bytes, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes; ++i)
+        photo[i] = char((i * 7919) >> 3);
+    return photo;
+}
+
+}  // namespace
+
+// Each shape of a large request on one service, one after the other: while it is served
+// the service holds at most three times the request, and once it is answered it is back
+// near where it began. Two such requests at once stay within three times the two.
+TEST_F(SoapKxServerTest, ALargeRequestCostsAtMostThreeTimesItsSizeAndIsHandedBack)
+{
+    const qsizetype mb = 1024 * 1024;
+    const QByteArray photo = photoOf(72 * mb);
+    const QByteArray boundary = "kxBoundary";
+    const struct {
+        const char* what;
+        std::function<QByteArray()> request;
+        int copies;
+        const char* answer;
+    } cases[] = {
+        {"100 MB CommandText",
+         [&] {
+             return post(envelope("<as:AS_GetRecords xmlns:as=\"urn:KXProvider-IAppServerSOAP\"><ProviderName>"
+                                  "dspKXUsers</ProviderName><CommandText>SELECT * FROM Users  WHERE UserName = '" +
+                                  QByteArray(100 * mb, 'a') + "' </CommandText></as:AS_GetRecords>"),
+                         "close", "/soapKX.exe/soap");
+         },
+         1, "HTTP/1.1 500"},
+        {"100 MB Description", [&] { return post(nuevaSolCall(QByteArray(100 * mb, 'd'), false, "<Foto1/>")); }, 1,
+         "HTTP/1.1 500"},
+        {"96 MB photo inline as base64",
+         [&] {
+             return post(nuevaSolCall("Inline", true, "<Foto1 xsi:type=\"xsd:base64Binary\">" + photo.toBase64() + "</Foto1>"));
+         },
+         1, "<return>true</return>"},
+        {"72 MB photo as an attachment",
+         [&] {
+             const QByteArray body = "--" + boundary + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-ID: <soap>\r\n\r\n" +
+                                     nuevaSolCall("Adjunta", true, "<Foto1 href=\"cid:foto1\"/>") + "\r\n--" + boundary +
+                                     "\r\nContent-Type: application/octet-stream\r\nContent-ID: <foto1>\r\n\r\n" + photo +
+                                     "\r\n--" + boundary + "--\r\n";
+             return "POST /soapKX.exe/soap/IsoapdmKX9 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/related; "
+                    "type=\"text/xml\"; start=\"<soap>\"; boundary=\"" + boundary + "\"\r\nConnection: close\r\n"
+                    "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+         },
+         1, "<return>true</return>"},
+        {"two 120 MB requests at once",
+         [&] { return post(nuevaSolCall(QByteArray(120 * mb, 'd'), false, "<Foto1/>")); }, 2, "HTTP/1.1 500"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray request = c.request();
+        const qint64 before = memoryMegabytes(server.pid(), "VmRSS");
+        resetPeak(server.pid());
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < c.copies; ++i) {
+            clients.push_back(std::make_unique<RawClient>(server.port()));
+            clients.back()->send(request);
+        }
+        for (auto& client : clients) {
+            const QByteArray answer = client->read(30000);
+            EXPECT_TRUE(answer.contains(c.answer)) << c.what << ": " << answer.left(300).constData();
+        }
+        const qint64 peak = peakMegabytes(server.pid());
+        EXPECT_LT(peak, 3 * c.copies * request.size() / mb) << c.what << ": " << peak << " MB";
+        // the serving thread tidies up once its answer is out
+        qint64 after = 0;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            after = memoryMegabytes(server.pid(), "VmRSS");
+        } while (after >= before + 32 && waited.elapsed() < 5000);
+        EXPECT_LT(after, before + 32) << c.what << ": " << before << " MB before, " << after << " MB after";
+    }
+    const ado::ResultSet stored = connect()->query("SELECT Description, Foto1 FROM Request ORDER BY Id_Request");
+    ASSERT_EQ(stored.rows.size(), 2);
+    EXPECT_EQ(stored.rows[0][1].toByteArray(), photo);
+    EXPECT_EQ(stored.rows[1][1].toByteArray(), photo);
 }
