@@ -189,6 +189,15 @@ QVariant scannedValue(const FieldDef& field, Span v, bool base64Text)
             if (v.is("FALSE"))
                 return false;
             break;
+        case FieldType::Blob:
+            // decoded from the packet's own bytes: a photo's text is not widened first
+            if (isPlain(v)) {
+                auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(v.p, v.n),
+                                                              QByteArray::AbortOnBase64DecodingErrors);
+                if (decoded)
+                    return *decoded;
+            }
+            break;
         default:
             break;
         }

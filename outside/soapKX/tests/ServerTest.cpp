@@ -991,6 +991,27 @@ TEST_F(SoapKxServerTest, ALargeRequestCostsAtMostThreeTimesItsSizeAndIsHandedBac
                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
          },
          1, "<return>true</return>"},
+        {"a user's change with a 40 MB photo",
+         [&] {
+             ado::Delta delta;
+             for (const auto& [name, type] : {std::pair{"Id_User", ado::FieldType::Integer},
+                                              {"UserName", ado::FieldType::Text},
+                                              {"Id_Language", ado::FieldType::Text},
+                                              {"Photo", ado::FieldType::Blob}}) {
+                 ado::FieldDef f;
+                 f.name = QString::fromLatin1(name);
+                 f.type = type;
+                 delta.fields << f;
+             }
+             ado::Change insert;
+             insert.newRow = {9, QStringLiteral("Grande"), QStringLiteral("ES"), photo.left(40 * mb)};
+             delta.changes << insert;
+             return post(envelope("<as:AS_ApplyUpdates xmlns:as=\"urn:KXProvider-IAppServerSOAP\"><ProviderName>"
+                                  "dspKXUsers</ProviderName><Delta>" + ado::encodeDelta(delta).toBase64() +
+                                  "</Delta><MaxErrors>-1</MaxErrors></as:AS_ApplyUpdates>"),
+                         "close", "/soapKX.exe/soap");
+         },
+         1, "<ErrorCount>0</ErrorCount>"},
         {"two 120 MB requests at once",
          [&] { return post(nuevaSolCall(QByteArray(120 * mb, 'd'), false, "<Foto1/>")); }, 2, "HTTP/1.1 500"},
     };
@@ -1023,4 +1044,7 @@ TEST_F(SoapKxServerTest, ALargeRequestCostsAtMostThreeTimesItsSizeAndIsHandedBac
     ASSERT_EQ(stored.rows.size(), 2);
     EXPECT_EQ(stored.rows[0][1].toByteArray(), photo);
     EXPECT_EQ(stored.rows[1][1].toByteArray(), photo);
+    const ado::ResultSet user = connect()->query("SELECT Photo FROM Users WHERE Id_User = 9");
+    ASSERT_EQ(user.rows.size(), 1);
+    EXPECT_EQ(user.rows[0][0].toByteArray(), photo.left(40 * mb));
 }
