@@ -193,3 +193,29 @@ TEST(XmlScreen, RefusesWhatParsersCutOrChokeOn)
                                                                   << reason.toStdString();
     }
 }
+
+TEST(XmlScreen, OnlyTheNamedElementsHoldLongValues)
+{
+    XmlLimits limits;
+    limits.maxTextBytes = 16;
+    limits.largeTextElements = {"Foto1"};
+    const QByteArray longText(17, 'x');
+    const struct {
+        QByteArray xml;
+        bool passes;
+    } cases[] = {
+        {"<a><b>" + QByteArray(16, 'x') + "</b></a>", true},
+        {"<a><b>" + longText + "</b></a>", false},
+        {"<a><b>" + QByteArray(9, 'x') + "<!-- -->" + QByteArray(8, 'x') + "</b></a>", false},
+        {"<a><b><![CDATA[" + longText + "]]></b></a>", false},
+        {"<a><b c=\"" + longText + "\"/></a>", false},
+        {"<a><ns:Foto1>" + longText + "</ns:Foto1></a>", true},
+        {"<a><Foto1 c=\"" + longText + "\"/></a>", false},
+        // blanks between elements are no value
+        {"<a><b/>" + QByteArray(64, ' ') + "<b/></a>", true},
+    };
+    for (const auto& c : cases) {
+        const QString reason = screenXml(c.xml.constData(), c.xml.size(), limits);
+        EXPECT_EQ(reason.isEmpty(), c.passes) << c.xml.constData() << ": " << qPrintable(reason);
+    }
+}

@@ -52,6 +52,10 @@
         <translation>Invalid date and time: %1</translation>
     </message>
     <message>
+        <source>El valor de %1 tiene más de %2 bytes.</source>
+        <translation>The value of %1 is longer than %2 bytes.</translation>
+    </message>
+    <message>
         <source>El mensaje MIME está mal formado.</source>
         <translation>The MIME message is malformed.</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Date et heure non valides : %1</translation>
     </message>
     <message>
+        <source>El valor de %1 tiene más de %2 bytes.</source>
+        <translation>La valeur de %1 dépasse %2 octets.</translation>
+    </message>
+    <message>
         <source>El mensaje MIME está mal formado.</source>
         <translation>Le message MIME est mal formé.</translation>
     </message>

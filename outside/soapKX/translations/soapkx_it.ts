@@ -52,6 +52,10 @@
         <translation>Data e ora non valide: %1</translation>
     </message>
     <message>
+        <source>El valor de %1 tiene más de %2 bytes.</source>
+        <translation>Il valore di %1 supera %2 byte.</translation>
+    </message>
+    <message>
         <source>El mensaje MIME está mal formado.</source>
         <translation>Il messaggio MIME è malformato.</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Data e hora inválidas: %1</translation>
     </message>
     <message>
+        <source>El valor de %1 tiene más de %2 bytes.</source>
+        <translation>O valor de %1 tem mais de %2 bytes.</translation>
+    </message>
+    <message>
         <source>El mensaje MIME está mal formado.</source>
         <translation>A mensagem MIME está mal formada.</translation>
     </message>
