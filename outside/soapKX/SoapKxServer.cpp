@@ -851,34 +851,39 @@ void Server::readConnections()
         }
         // connections first: the indexes of fds match `connections` as polled
         std::vector<size_t> done;
-        qsizetype buffered = 0;
-        for (const Connection& c : connections)
-            buffered += c.held();
+        // what the requests begun hold (the bound), and the room set aside for them
+        qsizetype buffered = 0, reserved = 0;
+        for (const Connection& c : connections) {
+            buffered += c.buffer.size();
+            reserved += c.reserved;
+        }
         for (size_t i = 0; i + 2 < fds.size(); ++i) {
             if (!fds[i + 2].revents)
                 continue;
             Connection& c = connections[i];
-            const qsizetype before = c.held();
-            if (!receive(c)) {
-                done.push_back(i);
+            const qsizetype before = c.buffer.size();
+            const qsizetype reservedBefore = c.reserved;
+            if (!receive(c) || c.fd < 0) {  // closed, or handed on with its bytes
                 buffered -= before;
+                reserved -= reservedBefore;
+                if (c.fd >= 0)
+                    done.push_back(i);
                 continue;
             }
-            if (c.fd < 0) {
-                buffered -= before;  // handed on with its bytes
-                continue;
-            }
-            // Room for the whole request at once, once its length is known and fits (a
-            // buffer grown by doubling would hold up to twice the request).
-            if (c.needed > c.reserved && buffered - before + c.needed <= MaxBufferedBytes) {
+            // Room for the whole request at once once its length is known (a buffer grown
+            // by doubling would hold up to twice the request); only while the room set
+            // aside for all stays within the bound, as a length is only what a client says.
+            if (c.needed > c.reserved && reserved - c.reserved + c.needed <= MaxBufferedBytes) {
+                reserved += c.needed - c.reserved;
                 c.buffer.reserve(c.needed);
                 c.reserved = c.needed;
             }
-            if ((buffered += c.held() - before) > MaxBufferedBytes) {
+            if ((buffered += c.buffer.size() - before) > MaxBufferedBytes) {
                 // the requests begun, all together, hold no more memory than this
                 log(c.peer, QString(), QString(), QStringLiteral("503 %1").arg(QLatin1String(httpReason(503))));
                 sendStatus(c.fd, 503);
-                buffered -= c.held();
+                buffered -= c.buffer.size();
+                reserved -= c.reserved;
                 done.push_back(i);
             }
         }

@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -77,9 +76,8 @@ private:
         // this far (-1: found), whole once the buffer holds this much (0: not known)
         qsizetype searched = 0;
         qsizetype needed = 0;
-        qsizetype reserved = 0;  // room set aside for the request begun, counted as held
+        qsizetype reserved = 0;  // room set aside for the request begun
         int served = 0;
-        qsizetype held() const { return std::max(buffer.size(), reserved); }
     };
 
     void readConnections();

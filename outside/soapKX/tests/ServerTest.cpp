@@ -1048,3 +1048,23 @@ TEST_F(SoapKxServerTest, ALargeRequestCostsAtMostThreeTimesItsSizeAndIsHandedBac
     ASSERT_EQ(user.rows.size(), 1);
     EXPECT_EQ(user.rows[0][0].toByteArray(), photo.left(40 * mb));
 }
+
+// Room is set aside for a request by the length its client announces, but only what has
+// come counts against the bound: clients that announce the largest requests and send
+// nothing more lock no one out.
+TEST_F(SoapKxHttpTest, AnnouncedLengthsThatNeverComeLockNoOneOut)
+{
+    std::vector<std::unique_ptr<RawClient>> announcing;
+    for (int i = 0; i < 4; ++i) {
+        announcing.push_back(std::make_unique<RawClient>(server.port()));
+        announcing.back()->send("POST /soapKX.exe/soap/IsoapdmKX9 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\n"
+                                "Content-Length: " + QByteArray::number(120 * 1024 * 1024) + "\r\n\r\n<");
+    }
+    // one that takes more than a read to come in
+    QByteArray padded = kServiceGuidCall;
+    padded.replace("<ns:ServiceGUID/>", "<ns:ServiceGUID/>" + QByteArray(4 * 1024 * 1024, ' '));
+    RawClient ordinary(server.port());
+    ordinary.send(post(padded));
+    EXPECT_TRUE(ordinary.read(3000).startsWith("HTTP/1.1 200")) << qPrintable(server.logText());
+    EXPECT_LT(memoryMegabytes(server.pid(), "VmRSS"), 100);
+}
