@@ -1058,7 +1058,7 @@ TEST_F(SoapKxHttpTest, AnnouncedLengthsThatNeverComeLockNoOneOut)
     for (int i = 0; i < 4; ++i) {
         announcing.push_back(std::make_unique<RawClient>(server.port()));
         announcing.back()->send("POST /soapKX.exe/soap/IsoapdmKX9 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\n"
-                                "Content-Length: " + QByteArray::number(120 * 1024 * 1024) + "\r\n\r\n<");
+                                "Content-Length: " + QByteArray::number(127 * 1024 * 1024) + "\r\n\r\n<");
     }
     // one that takes more than a read to come in
     QByteArray padded = kServiceGuidCall;
