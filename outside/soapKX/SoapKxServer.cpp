@@ -638,6 +638,8 @@ bool splitAttachments(Exchange& x, const QByteArray& contentType)
             parts[i].encoding != "7bit")
             return false;
     const MimePart& message = parts.first();
+    if (!message.type.isEmpty() && !message.type.trimmed().toLower().startsWith("text/xml"))
+        return false;  // XOP and the like: the engine's own reading
     QByteArray head;
     for (const QByteArray& line : x.head.split('\n')) {
         const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
