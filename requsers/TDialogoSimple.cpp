@@ -3,31 +3,28 @@
 #include "modBotAceptCancelSimple.h"
 #include "modPublicDialogs.h"
 #include "SetTabStops.h"
+#include "ui_TDialogoSimple.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 
 TTfrmDialogoSimple::TTfrmDialogoSimple(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TTfrmDialogoSimple>())
 {
-    setObjectName(QStringLiteral("TfrmDialogoSimple"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    fClient = new QWidget(this);
-    fClient->setObjectName(QStringLiteral("ClientArea"));
-    layout->addWidget(fClient, 1);
-    fraBotAceptCancelSimple = new TfraBotAceptCancelSimple(this);
-    layout->addWidget(fraBotAceptCancelSimple);
+    ui->setupUi(this);
+    fClient = ui->ClientArea;
+    fraBotAceptCancelSimple = ui->fraBotAceptCancelSimple;
     connect(fraBotAceptCancelSimple->cxButtonCancelar, &QPushButton::clicked, this,
             [this] { GuardedCall([this] { cxButtonCancelarClick(); }); });
     FormCreate();
     TTfrmDialogoSimple::Retranslate();
 }
+
+TTfrmDialogoSimple::~TTfrmDialogoSimple() = default;
 
 QPushButton* TTfrmDialogoSimple::cxButtonAceptar() const
 {
@@ -68,7 +65,7 @@ void TTfrmDialogoSimple::SetCloseOnly()
 
 void TTfrmDialogoSimple::Retranslate()
 {
-    setWindowTitle(tr("Dialogo"));
+    ui->retranslateUi(this);
     fraBotAceptCancelSimple->Retranslate();
     if (fCloseOnly) {
         cxButtonCancelar()->setText(tr("Cerrar"));

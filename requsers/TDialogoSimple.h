@@ -4,13 +4,20 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QPushButton;
 class TfraBotAceptCancelSimple;
+
+namespace Ui {
+class TTfrmDialogoSimple;
+}
 
 class TTfrmDialogoSimple : public QDialog {
     Q_OBJECT
 public:
     explicit TTfrmDialogoSimple(QWidget* Parent = nullptr);
+    ~TTfrmDialogoSimple() override;
 
     // False from creation; True once the Cancelar handler has run.
     bool Cancelled() const { return fCancelled; }
@@ -40,6 +47,7 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    std::unique_ptr<Ui::TTfrmDialogoSimple> ui;
     QWidget* fClient = nullptr;
     bool fCancelled = false;
     bool fCloseOnly = false;
