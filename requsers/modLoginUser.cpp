@@ -9,12 +9,11 @@
 #include "RequestsSqlText.h"
 #include "TextRules.h"
 #include "modmovRecordarPwd.h"
+#include "ui_modLoginUser.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,82 +45,32 @@ public:
 
 }  // namespace
 
-TfrmLoginUser::TfrmLoginUser(QWidget* Parent) : QDialog(Parent)
+TfrmLoginUser::TfrmLoginUser(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TfrmLoginUser>())
 {
-    setObjectName(QStringLiteral("frmLoginUser"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    ui->setupUi(this);
+    Label1 = ui->Label1;
+    lbDataBase = ui->lbDataBase;
+    _lbTitUsuario = ui->_lbTitUsuario;
+    edUser = ui->edUser;
+    _lbTitPwd = ui->_lbTitPwd;
+    edPassword = ui->edPassword;
+    _btnRecordar = ui->_btnRecordar;
+    btnAceptar = ui->btnAceptar;
+    btnCancelar = ui->btnCancelar;
+    Image1 = ui->Image1;
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(14, 14, 14, 12);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(64, 64);
     Image1->setPixmap(KXIcon(TKXPicture::Users).pixmap(64, 64));
     Image1->setAttribute(Qt::WA_TranslucentBackground);
-    grid->addWidget(Image1, 0, 0, 3, 1, Qt::AlignTop);
-
-    Label1 = new QLabel(this);
-    lbDataBase = new QLabel(this);
-    lbDataBase->setObjectName(QStringLiteral("lbDataBase"));
-    lbDataBase->setWordWrap(true);
-    lbDataBase->setTextFormat(Qt::PlainText);
+    // Two lines of the dialog's font for the connection, however long.
     lbDataBase->setFixedSize(300, 2 * fontMetrics().lineSpacing() + 2);
-    lbDataBase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(Label1, 0, 1, Qt::AlignTop);
-    grid->addWidget(lbDataBase, 0, 2, 1, 2);
-
-    _lbTitUsuario = new QLabel(this);
-    edUser = new QComboBox(this);
-    edUser->setObjectName(QStringLiteral("edUser"));
-    edUser->setEditable(false);
-    _lbTitUsuario->setBuddy(edUser);
-    grid->addWidget(_lbTitUsuario, 1, 1);
-    grid->addWidget(edUser, 1, 2, 1, 2);
-
-    _lbTitPwd = new QLabel(this);
-    edPassword = new QLineEdit(this);
-    edPassword->setObjectName(QStringLiteral("edPassword"));
-    edPassword->setEchoMode(QLineEdit::Password);
-    edPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
-    _lbTitPwd->setBuddy(edPassword);
-    grid->addWidget(_lbTitPwd, 2, 1);
-    grid->addWidget(edPassword, 2, 2, 1, 2);
-
-    _btnRecordar = new QPushButton(this);
-    _btnRecordar->setObjectName(QStringLiteral("_btnRecordar"));
-    _btnRecordar->setCursor(Qt::PointingHandCursor);
-    _btnRecordar->setFlat(true);
-    _btnRecordar->setAutoDefault(false);
     _btnRecordar->setIcon(KXIcon(TKXPicture::Password));
-    grid->addWidget(_btnRecordar, 3, 2, Qt::AlignLeft);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btnAceptar = new QPushButton(this);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar->setDefault(true);
     btnAceptar->setIcon(KXIcon(TKXPicture::Ok));
-    btnCancelar = new QPushButton(this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
     btnCancelar->setIcon(KXIcon(TKXPicture::Cancel));
-    for (QPushButton* b : {btnAceptar, btnCancelar}) {
-        b->setMinimumSize(78, 28);
-        buttons->addWidget(b);
-    }
-    grid->addLayout(buttons, 4, 0, 1, 4);
 
     connect(btnAceptar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnAceptarClick(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(_btnRecordar, &QPushButton::clicked, this, [this] { GuardedCall([this] { _btnRecordarClick(); }); });
 
-    Retranslate();
     setFixedSize(sizeHint());
     edUser->setFocus();
 }
@@ -131,20 +80,10 @@ TfrmLoginUser::~TfrmLoginUser()
     FormDestroy();
 }
 
-void TfrmLoginUser::Retranslate()
-{
-    Label1->setText(tr("Conexión:"));
-    _lbTitUsuario->setText(tr("Usuario:"));
-    _lbTitPwd->setText(tr("Contraseña:"));
-    _btnRecordar->setText(tr("Recordar contraseña..."));
-    btnAceptar->setText(tr("Aceptar"));
-    btnCancelar->setText(tr("Cancelar"));
-}
-
 void TfrmLoginUser::changeEvent(QEvent* Event)
 {
     if (Event->type() == QEvent::LanguageChange) {
-        Retranslate();
+        ui->retranslateUi(this);
     }
     QDialog::changeEvent(Event);
 }

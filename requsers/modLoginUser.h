@@ -7,11 +7,17 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDataBusinessSOAP;
+
+namespace Ui {
+class TfrmLoginUser;
+}
 
 class TfrmLoginUser : public QDialog {
     Q_OBJECT
@@ -48,7 +54,6 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
-    void Retranslate();
     void LoadUsers();
     void QueryUsers();
     void UpdateDatabase();
@@ -58,6 +63,7 @@ private:
     void _btnRecordarClick();
     void FormDestroy();
 
+    std::unique_ptr<Ui::TfrmLoginUser> ui;
     int fIdUser = 0;
     quint8 fTries = 0;
     TDataBusinessSOAP* fDataSOAP = nullptr;
