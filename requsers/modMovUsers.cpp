@@ -5,20 +5,18 @@
 #include "modFieldBounds.h"
 #include "modPublicDialogs.h"
 #include "modmovRecordarPwd.h"
+#include "ui_modMovUsers.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 void TPhotoView::SetJpeg(const QByteArray& Jpeg)
 {
@@ -58,141 +56,47 @@ QString PictureFilter()
 
 }  // namespace
 
-TfrmMovUsers::TfrmMovUsers(QWidget* Parent, TUsersAccess* Users) : TTfrmDialogoSimple(Parent), fAccess(Users)
+TfrmMovUsers::TfrmMovUsers(QWidget* Parent, TUsersAccess* Users)
+    : TTfrmDialogoSimple(Parent), ui(std::make_unique<Ui::TfrmMovUsers>()), fAccess(Users)
 {
     setObjectName(QStringLiteral("frmMovUsers"));
     ChoosePictureFile = [](QWidget* Owner) {
         return QFileDialog::getOpenFileName(Owner, QString(), QString(), PictureFilter());
     };
 
-    auto* Top = new QGridLayout(ClientArea());
-    Top->setContentsMargins(10, 8, 10, 4);
-    Top->setHorizontalSpacing(12);
+    ui->setupUi(ClientArea());
+    edUserName = ui->edUserName;
+    edDepartment = ui->edDepartment;
+    edGroup2 = ui->edGroup2;
+    edPhone = ui->edPhone;
+    edEmail = ui->edEmail;
+    lbRequerido1 = ui->lbRequerido1;
+    lbEmailInfo = ui->lbEmailInfo;
+    lbRequiereEmail = ui->lbRequiereEmail;
+    gbFoto = ui->gbFoto;
+    ImageEnDBView1 = ui->ImageEnDBView1;
+    btnAgregar = ui->btnAgregar;
+    btnEliminar = ui->btnEliminar;
+    gbAcceso = ui->gbAcceso;
+    rgUserAdmin = ui->rgUserAdmin;
+    rgUserLim = ui->rgUserLim;
+    lbAdminInfo = ui->lbAdminInfo;
+    lbLimitInfo = ui->lbLimitInfo;
+    edPassword = ui->edPassword;
+    edConfirmaPwd = ui->edConfirmaPwd;
+    btnRecordar = ui->btnRecordar;
+    gbReportar = ui->gbReportar;
+    chbSendEmail = ui->chbSendEmail;
 
-    auto Star = [this](QWidget* Parent) {
-        auto* S = new QLabel(QStringLiteral("*"), Parent);
-        QPalette P = S->palette();
-        P.setColor(QPalette::WindowText, Qt::red);
-        S->setPalette(P);
-        fStars.append(S);
-        return S;
-    };
-    auto Edit = [this](const char* Name, const QString& Field, QWidget* Parent) {
-        auto* E = new QLineEdit(Parent);
-        E->setObjectName(QString::fromLatin1(Name));
-        BoundByField(E, TUsersAccess::FieldSize(Field));
-        return E;
-    };
-
-    // The user's data, left.
-    auto* Data = new QGridLayout;
-    Data->setVerticalSpacing(4);
-    Data->setHorizontalSpacing(8);  // the longest caption must not touch its edit
-    int Row = 0;
-    auto AddRow = [&](QLineEdit* E, QLabel* Mark) {
-        auto* Caption = new QLabel(ClientArea());
-        Caption->setBuddy(E);
-        fCaptions.append(Caption);
-        Data->addWidget(Caption, Row, 0);
-        Data->addWidget(E, Row, 1);
-        if (Mark)
-            Data->addWidget(Mark, Row, 2);
-        ++Row;
-    };
-    edUserName = Edit("edUserName", QStringLiteral("UserName"), ClientArea());
-    lbRequerido1 = Star(ClientArea());
-    AddRow(edUserName, lbRequerido1);
-    edDepartment = Edit("edDepartment", QStringLiteral("Department"), ClientArea());
-    AddRow(edDepartment, nullptr);
-    edGroup2 = Edit("edGroup2", QStringLiteral("Group2"), ClientArea());
-    AddRow(edGroup2, nullptr);
-    edPhone = Edit("edPhone", QStringLiteral("Phone"), ClientArea());
-    AddRow(edPhone, nullptr);
-    edEmail = Edit("edEmail", QStringLiteral("Email"), ClientArea());
-    lbRequiereEmail = Star(ClientArea());
-    AddRow(edEmail, lbRequiereEmail);
-    lbEmailInfo = new QLabel(ClientArea());
-    lbEmailInfo->setWordWrap(true);
-    Data->addWidget(lbEmailInfo, Row++, 1, 1, 2);
-    Data->setRowStretch(Row, 1);
-    Top->addLayout(Data, 0, 0);
-
-    // The photo, right.
-    gbFoto = new QGroupBox(ClientArea());
-    auto* Foto = new QVBoxLayout(gbFoto);
-    ImageEnDBView1 = new TPhotoView(gbFoto);
-    ImageEnDBView1->setObjectName(QStringLiteral("ImageEnDBView1"));
-    ImageEnDBView1->setFixedSize(140, 170);
-    Foto->addWidget(ImageEnDBView1, 0, Qt::AlignHCenter);
-    auto* FotoButtons = new QHBoxLayout;
-    btnAgregar = new QPushButton(gbFoto);
-    btnAgregar->setObjectName(QStringLiteral("btnAgregar"));
-    btnEliminar = new QPushButton(gbFoto);
-    btnEliminar->setObjectName(QStringLiteral("btnEliminar"));
-    FotoButtons->addWidget(btnAgregar);
-    FotoButtons->addWidget(btnEliminar);
-    Foto->addLayout(FotoButtons);
-    Top->addWidget(gbFoto, 0, 1);
-
-    // Access, across.
-    gbAcceso = new QGroupBox(ClientArea());
-    auto* Acceso = new QGridLayout(gbAcceso);
-    rgUserAdmin = new QRadioButton(gbAcceso);
-    rgUserAdmin->setObjectName(QStringLiteral("rgUserAdmin"));
-    lbAdminInfo = new QLabel(gbAcceso);
-    rgUserLim = new QRadioButton(gbAcceso);
-    rgUserLim->setObjectName(QStringLiteral("rgUserLim"));
-    lbLimitInfo = new QLabel(gbAcceso);
-    for (QLabel* Info : {lbAdminInfo, lbLimitInfo})
-        Info->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Acceso->addWidget(rgUserAdmin, 0, 0, Qt::AlignTop);
-    Acceso->addWidget(lbAdminInfo, 0, 1);
-    Acceso->addWidget(rgUserLim, 1, 0, Qt::AlignTop);
-    Acceso->addWidget(lbLimitInfo, 1, 1);
-    auto* Pwd = new QGridLayout;
-    edPassword = Edit("edPassword", QStringLiteral("Password"), gbAcceso);
-    edPassword->setEchoMode(QLineEdit::Password);
-    edPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // shown as "*"
-    edConfirmaPwd = Edit("edConfirmaPwd", QStringLiteral("Password"), gbAcceso);
-    edConfirmaPwd->setEchoMode(QLineEdit::Password);
-    edConfirmaPwd->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    int PwdRow = 0;
-    for (QLineEdit* E : {edPassword, edConfirmaPwd}) {
-        auto* Caption = new QLabel(gbAcceso);
-        Caption->setBuddy(E);
-        fCaptions.append(Caption);
-        Pwd->addWidget(Caption, PwdRow, 0);
-        Pwd->addWidget(E, PwdRow, 1);
-        Pwd->addWidget(Star(gbAcceso), PwdRow, 2);
-        ++PwdRow;
-    }
-    btnRecordar = new QPushButton(gbAcceso);
-    btnRecordar->setObjectName(QStringLiteral("btnRecordar"));
-    Pwd->addWidget(btnRecordar, PwdRow, 1);
-    Acceso->addLayout(Pwd, 0, 2, 2, 1);
-    Acceso->setColumnStretch(1, 1);
-    Top->addWidget(gbAcceso, 1, 0, 1, 2);
-
-    gbReportar = new QGroupBox(ClientArea());
-    auto* Reportar = new QVBoxLayout(gbReportar);
-    chbSendEmail = new QCheckBox(gbReportar);
-    chbSendEmail->setObjectName(QStringLiteral("chbSendEmail"));
-    Reportar->addWidget(chbSendEmail);
-    Top->addWidget(gbReportar, 2, 0, 1, 2);
-    Top->setColumnStretch(0, 1);
-
-    setTabOrder(edUserName, edDepartment);
-    setTabOrder(edDepartment, edGroup2);
-    setTabOrder(edGroup2, edPhone);
-    setTabOrder(edPhone, edEmail);
-    setTabOrder(edEmail, btnAgregar);
-    setTabOrder(btnAgregar, btnEliminar);
-    setTabOrder(btnEliminar, rgUserAdmin);
-    setTabOrder(rgUserAdmin, rgUserLim);
-    setTabOrder(rgUserLim, edPassword);
-    setTabOrder(edPassword, edConfirmaPwd);
-    setTabOrder(edConfirmaPwd, btnRecordar);
-    setTabOrder(btnRecordar, chbSendEmail);
+    // Each edit takes no more than its field of Users holds.
+    const struct {
+        QLineEdit* Edit;
+        const char* Field;
+    } Bounds[] = {{edUserName, "UserName"}, {edDepartment, "Department"}, {edGroup2, "Group2"},
+                  {edPhone, "Phone"},       {edEmail, "Email"},           {edPassword, "Password"},
+                  {edConfirmaPwd, "Password"}};
+    for (const auto& B : Bounds)
+        BoundByField(B.Edit, TUsersAccess::FieldSize(QString::fromLatin1(B.Field)));
 
     auto Guarded = [this](void (TfrmMovUsers::*Handler)()) {
         return [this, Handler] { GuardedCall([this, Handler] { (this->*Handler)(); }); };
@@ -216,26 +120,14 @@ TfrmMovUsers::~TfrmMovUsers()
 void TfrmMovUsers::Retranslate()
 {
     TTfrmDialogoSimple::Retranslate();
+    ui->retranslateUi(ClientArea());
+    // The caption belongs to the dialog, not to its client area; the access texts are put
+    // together line by line.
     setWindowTitle(tr("Usuario de Solicitudes"));
-    const QStringList Captions = {tr("Nombre:"), tr("Grupo 1:"), tr("Grupo 2:"), tr("Teléfono fijo:"),
-                                  tr("Correo electrónico:"), tr("Contraseña:"), tr("Confirmación:")};
-    for (int I = 0; I < fCaptions.size() && I < Captions.size(); ++I)
-        fCaptions[I]->setText(Captions[I]);
-    lbEmailInfo->setText(
-        tr("(Este dato es requerido para poder enviar y/o recibir correos electrónicos de las solicitudes)"));
-    gbFoto->setTitle(tr("Fotografía"));
-    btnAgregar->setText(tr("Agregar"));
-    btnEliminar->setText(tr("Eliminar"));
-    gbAcceso->setTitle(tr("Acceso a Solicitudes"));
-    rgUserAdmin->setText(tr("Es usuario Administrador"));
-    rgUserLim->setText(tr("Es usuario Limitado"));
     lbAdminInfo->setText(tr("Tiene acceso al ") + QStringLiteral("\r\n") + tr("- Virozizeraviv id Oderavovira") +
                          QStringLiteral("\r\n") + tr("- Administrador de usuarios de Solicitudes") + QStringLiteral("\r\n") +
                          tr("- Reporte de Solicitudes"));
     lbLimitInfo->setText(tr("Tiene acceso al ") + QStringLiteral("\r\n") + tr("- Reporte de Solicitudes"));
-    btnRecordar->setText(tr("Recordar contraseña..."));
-    gbReportar->setTitle(tr("Al reportar solicitudes desde el navegador de Internet"));
-    chbSendEmail->setText(tr("Este usuario tiene activa la opción de enviar su solicitud por correo electrónico"));
 }
 
 void TfrmMovUsers::SetUsersDataSet(ado::DataSet* DataSet)

@@ -7,6 +7,7 @@
 #include "TDialogoSimple.h"
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TUsersAccess;
+
+namespace Ui {
+class TfrmMovUsers;
+}
 
 // The picture view of the editor: the photo fitted into the view, keeping its proportions.
 class TPhotoView : public QWidget {
@@ -92,10 +97,9 @@ private:
     void WriteControls();
     QString Text(const char* Field) const;
 
+    std::unique_ptr<Ui::TfrmMovUsers> ui;
     int fMode = 0;
     bool fDirect = true;
     ado::DataSet* fUsers = nullptr;
     TUsersAccess* fAccess = nullptr;
-    QList<QLabel*> fCaptions;
-    QList<QLabel*> fStars;
 };
