@@ -7,96 +7,48 @@
 #include "modPublicDialogs.h"
 #include "RequestsSettings.h"
 #include "TextRules.h"
+#include "ui_modmovRecordarPwd.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel* Star(QWidget* Parent)
-{
-    auto* star = new QLabel(QStringLiteral("*"), Parent);
-    QPalette p = star->palette();
-    p.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
-    star->setPalette(p);
-    QFont f = star->font();
-    f.setBold(true);
-    star->setFont(f);
-    return star;
-}
-}  // namespace
-
-TfrmMovRecordarPwd::TfrmMovRecordarPwd(QWidget* Parent) : TTfrmDialogoSimple(Parent)
+TfrmMovRecordarPwd::TfrmMovRecordarPwd(QWidget* Parent)
+    : TTfrmDialogoSimple(Parent), ui(std::make_unique<Ui::TfrmMovRecordarPwd>())
 {
     setObjectName(QStringLiteral("frmMovRecordarPwd"));
-    auto* grid = new QGridLayout(ClientArea());
-    grid->setContentsMargins(12, 12, 12, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setColumnStretch(1, 1);
-
-    cxLabel1 = new QLabel(ClientArea());
-    edPregunta = new QLineEdit(ClientArea());
-    edPregunta->setObjectName(QStringLiteral("edPregunta"));
-    Concatena_Obligatorio1 = Star(ClientArea());
-    cxLabel2 = new QLabel(ClientArea());
-    edRespuesta = new QLineEdit(ClientArea());
-    edRespuesta->setObjectName(QStringLiteral("edRespuesta"));
-    Label1 = Star(ClientArea());
-    lbPassword = new QLabel(ClientArea());
-    edPassword = new QLineEdit(ClientArea());
-    edPassword->setObjectName(QStringLiteral("edPassword"));
-    starPassword = Star(ClientArea());
-    lbConfirmaPwd = new QLabel(ClientArea());
-    edConfirmaPwd = new QLineEdit(ClientArea());
-    edConfirmaPwd->setObjectName(QStringLiteral("edConfirmaPwd"));
-    starConfirmaPwd = Star(ClientArea());
-    for (QLineEdit* edit : {edPassword, edConfirmaPwd}) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
-    }
+    ui->setupUi(ClientArea());
+    cxLabel1 = ui->cxLabel1;
+    cxLabel2 = ui->cxLabel2;
+    Concatena_Obligatorio1 = ui->Concatena_Obligatorio1;
+    Label1 = ui->Label1;
+    lbPassword = ui->lbPassword;
+    lbConfirmaPwd = ui->lbConfirmaPwd;
+    starPassword = ui->starPassword;
+    starConfirmaPwd = ui->starConfirmaPwd;
+    edPregunta = ui->edPregunta;
+    edRespuesta = ui->edRespuesta;
+    edPassword = ui->edPassword;
+    edConfirmaPwd = ui->edConfirmaPwd;
     // Each edit holds what its field of Users holds (question, answer, password).
     BoundByField(edPregunta, TUsersAccess::FieldSize(QStringLiteral("Question")));
     BoundByField(edRespuesta, TUsersAccess::FieldSize(QStringLiteral("Answer")));
     BoundByField(edPassword, TUsersAccess::FieldSize(QStringLiteral("Password")));
     BoundByField(edConfirmaPwd, TUsersAccess::FieldSize(QStringLiteral("Password")));
-    const struct {
-        QLabel* label;
-        QLineEdit* edit;
-        QLabel* star;
-    } rows[] = {{cxLabel1, edPregunta, Concatena_Obligatorio1},
-                {cxLabel2, edRespuesta, Label1},
-                {lbPassword, edPassword, starPassword},
-                {lbConfirmaPwd, edConfirmaPwd, starConfirmaPwd}};
-    int row = 0;
-    for (const auto& r : rows) {
-        r.label->setBuddy(r.edit);
-        grid->addWidget(r.label, row, 0);
-        grid->addWidget(r.edit, row, 1);
-        grid->addWidget(r.star, row, 2);
-        ++row;
-    }
-    grid->setRowStretch(row, 1);
-    for (QWidget* w : {static_cast<QWidget*>(lbPassword), static_cast<QWidget*>(edPassword),
-                       static_cast<QWidget*>(starPassword), static_cast<QWidget*>(lbConfirmaPwd),
-                       static_cast<QWidget*>(edConfirmaPwd), static_cast<QWidget*>(starConfirmaPwd)}) {
-        w->hide();
-    }
     connect(cxButtonAceptar(), &QPushButton::clicked, this, [this] { GuardedCall([this] { cxButtonAceptarClick(); }); });
     Retranslate();
     resize(490, 122);
     FormCreate();
 }
 
+TfrmMovRecordarPwd::~TfrmMovRecordarPwd() = default;
+
 void TfrmMovRecordarPwd::Retranslate()
 {
     TTfrmDialogoSimple::Retranslate();
+    ui->retranslateUi(ClientArea());
+    // The caption is the dialog's, outside the client area the form fills.
     setWindowTitle(tr("Recordar contraseña"));
-    cxLabel1->setText(tr("Pregunta:"));
-    cxLabel2->setText(tr("Respuesta:"));
-    lbPassword->setText(tr("Contraseña:"));
-    lbConfirmaPwd->setText(tr("Confirmación:"));
 }
 
 void TfrmMovRecordarPwd::FormCreate()

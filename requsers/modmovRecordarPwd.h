@@ -7,14 +7,21 @@
 #include "ClientDataSet.h"
 #include "TDialogoSimple.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class TDataBusinessSOAP;
+
+namespace Ui {
+class TfrmMovRecordarPwd;
+}
 
 class TfrmMovRecordarPwd : public TTfrmDialogoSimple {
     Q_OBJECT
 public:
     explicit TfrmMovRecordarPwd(QWidget* Parent = nullptr);
+    ~TfrmMovRecordarPwd() override;
 
     void SetVerifyMode(bool Verify);
     void SetQuestion(const QString& Question);
@@ -61,6 +68,7 @@ private:
     bool StoreNewPassword(const QString& Password, QString& Message);
     void ShowPasswordStep();
 
+    std::unique_ptr<Ui::TfrmMovRecordarPwd> ui;
     bool fVerifyMode = false;
     QString fQuestion;
     QString fAnswer;
