@@ -7,28 +7,22 @@
 #include "modDataBusinessSolicitudes.h"
 #include "modPublicDialogs.h"
 #include "RequestsSettings.h"
+#include "ui_modHistEmail.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TfrmHistEmail::TfrmHistEmail(QWidget* Parent) : TTfrmDialogoSimple(Parent)
+TfrmHistEmail::TfrmHistEmail(QWidget* Parent)
+    : TTfrmDialogoSimple(Parent), ui(std::make_unique<Ui::TfrmHistEmail>())
 {
     setObjectName(QStringLiteral("frmHistEmail"));
-    auto* Layout = new QVBoxLayout(ClientArea());
-    Layout->setContentsMargins(10, 8, 10, 4);
-    auto* Title = new QHBoxLayout;
-    lblTitulo = new QLabel(ClientArea());
-    lbUsuario = new QLabel(ClientArea());
-    lbUsuario->setObjectName(QStringLiteral("lbUsuario"));
-    QFont Bold = lbUsuario->font();
-    Bold.setBold(true);
-    lbUsuario->setFont(Bold);
-    Title->addWidget(lblTitulo);
-    Title->addWidget(lbUsuario, 1);
-    Layout->addLayout(Title);
+    ui->setupUi(ClientArea());
+    lblTitulo = ui->lblTitulo;
+    lbUsuario = ui->lbUsuario;
+    GridEmail = ui->GridEmail;
+    btnEliminar = ui->btnEliminar;
+    btnEliminarTodo = ui->btnEliminarTodo;
 
     fModel = new TDataSetModel(this);
     fModel->SetColumns({{QStringLiteral("Email"), QString(), Qt::AlignLeft | Qt::AlignVCenter,
@@ -37,24 +31,12 @@ TfrmHistEmail::TfrmHistEmail(QWidget* Parent) : TTfrmDialogoSimple(Parent)
     fSorted->SetCompare(CompareDataSetValues);
     fSorted->setSourceModel(fModel);
     fSorted->sort(0, Qt::AscendingOrder);
-    GridEmail = new TGroupingTreeView(ClientArea());
-    GridEmail->setObjectName(QStringLiteral("GridEmail"));
     GridEmail->SetGroupingModel(fSorted);
     GridEmail->setHeaderHidden(true);
     GridEmail->SetRowIndicator(false);
     GridEmail->header()->setSectionsClickable(false);
     GridEmail->header()->setStretchLastSection(true);
-    Layout->addWidget(GridEmail, 1);
 
-    auto* Buttons = new QHBoxLayout;
-    btnEliminar = new QPushButton(ClientArea());
-    btnEliminar->setObjectName(QStringLiteral("btnEliminar"));
-    btnEliminarTodo = new QPushButton(ClientArea());
-    btnEliminarTodo->setObjectName(QStringLiteral("btnEliminarTodo"));
-    Buttons->addStretch(1);
-    Buttons->addWidget(btnEliminar);
-    Buttons->addWidget(btnEliminarTodo);
-    Layout->addLayout(Buttons);
     connect(btnEliminar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnEliminarClick(); }); });
     connect(btnEliminarTodo, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnEliminarTodoClick(); }); });
 
@@ -75,12 +57,9 @@ TfrmHistEmail::~TfrmHistEmail()
 void TfrmHistEmail::Retranslate()
 {
     TTfrmDialogoSimple::Retranslate();
+    ui->retranslateUi(ClientArea());
+    // The caption is the dialog's, outside the client area the form fills.
     setWindowTitle(tr("Historial de correos electrónicos"));
-    lblTitulo->setText(tr("Historial de correos electrónicos del usuario:"));
-    btnEliminar->setText(tr("Eliminar seleccionado"));
-    btnEliminar->setToolTip(tr("Eliminar correo electrónico seleccionado"));
-    btnEliminarTodo->setText(tr("Eliminar todos"));
-    btnEliminarTodo->setToolTip(tr("Eliminar todos los correos electrónicos"));
 }
 
 void TfrmHistEmail::SetUserName(const QString& UserName) { lbUsuario->setText(UserName); }

@@ -5,6 +5,8 @@
 #include "ClientDataSet.h"
 #include "TDialogoSimple.h"
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 class TDataBusinessSOAP;
@@ -12,6 +14,10 @@ class TDataBusinessSolicitudes;
 class TDataSetModel;
 class TGroupingProxyModel;
 class TGroupingTreeView;
+
+namespace Ui {
+class TfrmHistEmail;
+}
 
 class TfrmHistEmail : public TTfrmDialogoSimple {
     Q_OBJECT
@@ -50,6 +56,7 @@ protected:
 private:
     bool Delete(const QString& Where);
 
+    std::unique_ptr<Ui::TfrmHistEmail> ui;
     quint8 fAccessMode = 0;
     ado::DataSet* fDataSource = nullptr;
     TDataSetModel* fModel = nullptr;
