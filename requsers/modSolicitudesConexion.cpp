@@ -6,12 +6,12 @@
 #include "modPublicDialogs.h"
 #include "DataFolder.h"
 #include "RequestsConfig.h"
+#include "ui_modSolicitudesConexion.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,62 +43,27 @@ QPixmap Ellipsis()
 
 }  // namespace
 
-TfrmSolicitudesConexion::TfrmSolicitudesConexion(QWidget* Parent) : TTfrmDialogoSimple(Parent)
+TfrmSolicitudesConexion::TfrmSolicitudesConexion(QWidget* Parent)
+    : TTfrmDialogoSimple(Parent), ui(std::make_unique<Ui::TfrmSolicitudesConexion>())
 {
     setObjectName(QStringLiteral("frmSolicitudesConexion"));
-    auto* outer = new QVBoxLayout(ClientArea());
-    outer->setContentsMargins(10, 8, 10, 0);
-    gbRequestConfig = new QGroupBox(ClientArea());
-    gbRequestConfig->setObjectName(QStringLiteral("gbRequestConfig"));
-    outer->addWidget(gbRequestConfig);
-
-    auto* grid = new QGridLayout(gbRequestConfig);
-    grid->setColumnStretch(1, 1);
-    grid->setHorizontalSpacing(6);
-    rbDirectAccess = new QRadioButton(gbRequestConfig);
-    rbDirectAccess->setObjectName(QStringLiteral("rbDirectAccess"));
-    rbSOAPAccess = new QRadioButton(gbRequestConfig);
-    rbSOAPAccess->setObjectName(QStringLiteral("rbSOAPAccess"));
-    lbDirectAccess = new QLabel(gbRequestConfig);
-    lbSOAPAccess = new QLabel(gbRequestConfig);
+    ui->setupUi(ClientArea());
+    gbRequestConfig = ui->gbRequestConfig;
+    rbDirectAccess = ui->rbDirectAccess;
+    rbSOAPAccess = ui->rbSOAPAccess;
+    lbDirectAccess = ui->lbDirectAccess;
+    lbSOAPAccess = ui->lbSOAPAccess;
+    imgRequestsOption = ui->imgRequestsOption;
+    lblRequestsPathCaption = ui->lblRequestsPathCaption;
+    teRequestPath = ui->teRequestPath;
+    teRequestURL = ui->teRequestURL;
+    lblRequestsHint = ui->lblRequestsHint;
     for (QLabel* label : {lbDirectAccess, lbSOAPAccess}) {
-        label->setWordWrap(true);
         label->installEventFilter(this);
     }
-    grid->addWidget(rbDirectAccess, 0, 0, Qt::AlignTop);
-    grid->addWidget(lbDirectAccess, 0, 1, 1, 2);
-    grid->addWidget(rbSOAPAccess, 1, 0, Qt::AlignTop);
-    grid->addWidget(lbSOAPAccess, 1, 1, 1, 2);
-
-    imgRequestsOption = new QLabel(gbRequestConfig);
-    imgRequestsOption->setObjectName(QStringLiteral("imgRequestsOption"));
-    imgRequestsOption->setFixedSize(32, 32);
-    lblRequestsPathCaption = new QLabel(gbRequestConfig);
-    lblRequestsPathCaption->setObjectName(QStringLiteral("lblRequestsPathCaption"));
-    grid->addWidget(imgRequestsOption, 2, 0, 2, 1, Qt::AlignTop);
-    grid->addWidget(lblRequestsPathCaption, 2, 1, 1, 2);
-
-    teRequestPath = new QLineEdit(gbRequestConfig);
-    teRequestPath->setObjectName(QStringLiteral("teRequestPath"));
-    teRequestPath->setReadOnly(true);
     QAction* ellipsis = teRequestPath->addAction(QIcon(Ellipsis()), QLineEdit::TrailingPosition);
     ellipsis->setObjectName(QStringLiteral("teRequestPathButton"));
     connect(ellipsis, &QAction::triggered, this, [this] { GuardedCall([this] { teRequestPathClick(); }); });
-    teRequestURL = new QLineEdit(gbRequestConfig);
-    teRequestURL->setObjectName(QStringLiteral("teRequestURL"));
-    teRequestURL->setText(QStringLiteral("http://"));
-    auto* boxes = new QVBoxLayout;
-    boxes->setContentsMargins(0, 0, 0, 0);
-    boxes->addWidget(teRequestPath);
-    boxes->addWidget(teRequestURL);
-    grid->addLayout(boxes, 3, 1, 1, 2);
-
-    lblRequestsHint = new QLabel(gbRequestConfig);
-    lblRequestsHint->setObjectName(QStringLiteral("lblRequestsHint"));
-    lblRequestsHint->setTextFormat(Qt::PlainText);
-    lblRequestsHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(lblRequestsHint, 4, 1, 1, 2);
-    grid->setRowStretch(4, 1);
 
     ilRequests[0] = KXIcon(TKXPicture::DirectAccess).pixmap(32, 32);
     ilRequests[1] = KXIcon(TKXPicture::SOAPAccess).pixmap(32, 32);
@@ -114,6 +78,8 @@ TfrmSolicitudesConexion::TfrmSolicitudesConexion(QWidget* Parent) : TTfrmDialogo
     FormCreate();
 }
 
+TfrmSolicitudesConexion::~TfrmSolicitudesConexion() = default;
+
 QString TfrmSolicitudesConexion::FileFilter()
 {
     return tr("Base de datos de Solicitudes") + QStringLiteral(" (*.mdb)");
@@ -122,12 +88,9 @@ QString TfrmSolicitudesConexion::FileFilter()
 void TfrmSolicitudesConexion::Retranslate()
 {
     TTfrmDialogoSimple::Retranslate();
+    ui->retranslateUi(ClientArea());
+    // The caption is the dialog's; each option's label shows its button's text, wrapped.
     setWindowTitle(tr("Conexión a la base de datos de Solicitudes"));
-    gbRequestConfig->setTitle(tr("Modo de conexión"));
-    rbDirectAccess->setAccessibleName(tr("Local (Intranet): El Servicio de Solicitudes está instalado localmente en ésta o "
-                                         "alguna de las computadoras en la red de la empresa."));
-    rbSOAPAccess->setAccessibleName(tr("Remoto (Internet): El Servicio de Solicitudes está instalado en un servidor de "
-                                       "Internet a través del servicio IIS (Internet Information Services) de Microsoft."));
     lbDirectAccess->setText(rbDirectAccess->accessibleName());
     lbSOAPAccess->setText(rbSOAPAccess->accessibleName());
     if (fShownMode >= 0) {

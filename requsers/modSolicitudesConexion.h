@@ -7,16 +7,23 @@
 
 #include <QPixmap>
 
+#include <memory>
+
 class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace Ui {
+class TfrmSolicitudesConexion;
+}
+
 class TfrmSolicitudesConexion : public TTfrmDialogoSimple {
     Q_OBJECT
 public:
     explicit TfrmSolicitudesConexion(QWidget* Parent = nullptr);
+    ~TfrmSolicitudesConexion() override;
 
     QGroupBox* gbRequestConfig = nullptr;
     QRadioButton* rbDirectAccess = nullptr;
@@ -50,6 +57,7 @@ private:
     void ShowMode(bool Direct);
     void SaveSettings();
 
+    std::unique_ptr<Ui::TfrmSolicitudesConexion> ui;
     QString fInitialDir;
     int fShownMode = -1;  // -1 none, 0 direct, 1 SOAP: the texts to show again on a language change
 };
