@@ -7,7 +7,22 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class QObject;
+
+// Bounds of the two times of the settings, in minutes.
+constexpr int TimeOpenMin = 1, TimeOpenMax = 5;
+constexpr int TimeReloadMin = 5, TimeReloadMax = 180;
+
+// The first wrong value a check of the settings found: its message and the setting it is on
+// (Row: the filter rule's row); None for a message about no single setting.
+struct TParamProblem {
+    enum TSetting { None, Medium, EmailTo, TimeOpen, TimeReload, FilterKind, ItemCond, ItemValue, Priority };
+    TSetting Setting = None;
+    int Row = 0;
+    QString Message;
+};
 
 // Zudedavo's one settings record, zero-initialised at start: folders and access mode (main
 // block), then the settings of Zudedavo.grt (TDataZudedavo), corrected by the main window.
@@ -26,6 +41,13 @@ struct TParamZudedavo : TRequestsParams {
     qint32 ItemCond[10] = {};
     QString ItemValue[10];
     QString FilterSQL;
+
+    // Times outside their bounds back to their defaults (1 and 10 minutes).
+    void CheckTimeOpen();
+    void CheckTimeReload();
+    // Whether the settings as entered may be saved; otherwise the first problem, in the
+    // window's order. AccountUsable is asked only when mail is on.
+    bool Validate(const std::function<bool()>& AccountUsable, TParamProblem& Problem) const;
 };
 
 extern TParamZudedavo ParamZudedavo;

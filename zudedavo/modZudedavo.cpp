@@ -49,8 +49,6 @@ std::optional<bool> TfrmZudedavo::TrayHostOverride;
 
 namespace {
 
-constexpr int TimeOpenMin = 1, TimeOpenMax = 5;
-constexpr int TimeReloadMin = 5, TimeReloadMax = 180;
 constexpr int AlertMsPerMinute = 55000;
 const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
 
@@ -58,17 +56,6 @@ const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVe
 struct HourGlass {
     HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
-};
-
-// Clears the busy flag however the poll ends, unless a mailing it started is to clear it.
-struct BusyGuard {
-    bool& Flag;
-    bool Keep = false;
-    ~BusyGuard()
-    {
-        if (!Keep)
-            Flag = false;
-    }
 };
 
 // The two pictures of the alert items, read once; the strip's format named, so that no image
@@ -95,47 +82,6 @@ QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
 }
 
 }  // namespace
-
-namespace {
-
-// The locale's long time format without its time zone: the zone's letters go, and with them
-// the brackets that held only the zone and the blanks before it; quoted text stays.
-QString TimeFormatWithoutZone(const QString& Format)
-{
-    QString Out;
-    bool Quoted = false;
-    for (const QChar C : Format) {
-        if (C == QLatin1Char('\''))
-            Quoted = !Quoted;
-        if (Quoted || C != QLatin1Char('t'))
-            Out += C;
-    }
-    static const QRegularExpression Empty(QStringLiteral("\\s*(\\(\\s*\\)|\\[\\s*\\])"));
-    static const QRegularExpression Blanks(QStringLiteral("\\s{2,}"));
-    Out.remove(Empty);
-    Out.replace(Blanks, QStringLiteral(" "));
-    return Out.trimmed();
-}
-
-}  // namespace
-
-QString AlertDateText(const QDateTime& When)
-{
-    if (!When.isValid())
-        return {};
-    // the formats of the current locale, looked up again only when it changes
-    static QLocale L;
-    static QString DateFormat, TimeFormat;
-    if (DateFormat.isEmpty() || L != QLocale()) {
-        L = QLocale();
-        DateFormat = L.dateFormat(QLocale::ShortFormat);
-        TimeFormat = TimeFormatWithoutZone(L.timeFormat(QLocale::LongFormat));
-    }
-    const QString Date = L.toString(When.date(), DateFormat);
-    if (When.time() == QTime(0, 0))
-        return Date;
-    return Date + QLatin1Char(' ') + L.toString(When.time(), TimeFormat);
-}
 
 TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     : QWidget(Parent)
@@ -183,7 +129,15 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     popAlertWindow = new QMenu(this);
     popAlertWindow->addAction(act_VerLista);
 
-    cdsSolicitud.setProviderName(QStringLiteral("dspViewSolicitudes"));
+    Poll_ = new TZudedavoPoll(this);
+    connect(Poll_, &TZudedavoPoll::AlertsCleared, this, [this] { ClearAlerts(); });
+    connect(Poll_, &TZudedavoPoll::AlertsReady, this, [this](const QList<TAlertMessage>& Items) {
+        ClearAlerts();
+        // the items go in at the end, in list order, with one layout of the window
+        if (!Items.isEmpty())
+            Alerts().AddMessages(Items);
+        ShowAlerts();
+    });
     Retranslate();
 }
 
@@ -221,21 +175,8 @@ void TfrmZudedavo::RetranslateAlerts()
 
 TfrmZudedavo::~TfrmZudedavo()
 {
-    if (Mailing_) {
-        // the message under way ends within the library's bound; no further one starts
-        Mailing_->Stop();
-        Mailing_->wait();
-        delete Mailing_;
-        Mailing_ = nullptr;
-    }
-    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
-        delete FBusiness_Solicitudes;
-    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess && FBusiness_SOAP) {
-        FBusiness_SOAP->UnInitialize(false);
-        delete FBusiness_SOAP;
-    }
-    FBusiness_Solicitudes = nullptr;
-    FBusiness_SOAP = nullptr;
+    delete Poll_;  // its mailing ends before the window goes
+    Poll_ = nullptr;
     delete AlertWindow;
     if (frmZudedavo == this)
         frmZudedavo = nullptr;
@@ -475,7 +416,7 @@ bool TfrmZudedavo::FormCreate()
     bool Go = true;
     GuardedCall([&] {
         setWindowTitle(ZudedavoTitle());
-        if (!OpenAccess(ParamZudedavo.ArchivoSol)) {
+        if (!OpenAccess()) {
             Go = false;
             return;
         }
@@ -483,12 +424,11 @@ bool TfrmZudedavo::FormCreate()
         tmActualiza_Inicio->setInterval(720000);
         tmActualiza_Inicio->start();
         UpdateSchema();
-        CheckTimeOpen();
-        CheckTimeReload();
+        ParamZudedavo.CheckTimeOpen();
+        ParamZudedavo.CheckTimeReload();
         ApplyAlertDisplayTime();
         ApplyPollInterval();
         ApplyAutostart();
-        FRevisando = false;
         CheckRequests(true);
         ToggleService();
     });
@@ -505,58 +445,28 @@ void TfrmZudedavo::ShowWithoutTray()
     activateWindow();
 }
 
-bool TfrmZudedavo::OpenAccess(const QString& FileName)
+bool TfrmZudedavo::OpenAccess()
 {
-    bool Result = false;
-    const TParamZudedavo& P = ParamZudedavo;
-    if (P.RequestsAccessMode == maDirectAccess) {
-        if (!QFileInfo(FileName).isFile()) {
-            ShowMessageDialog(this, tr("No existe la base de datos: ") + QStringLiteral(" ") + FileName, 0);
-            return false;
-        }
-        FBusiness_Solicitudes = new zudedavo::TDataBusinessSolicitudes(this);
-        Result = FBusiness_Solicitudes->InicializaCN(P.ProveedorOLEDB, FileName);
-    } else if (P.RequestsAccessMode == maSOAPAccess) {
-        FBusiness_SOAP = new zudedavo::TDataBusinessSOAP(this, P.PathAplicacion);
-        Result = FBusiness_SOAP->Initialize();
-        FBusiness_SOAP->SOAPDataConnection.Close();
-        cdsSolicitud.setRemoteServer(&FBusiness_SOAP->SOAPDataConnection);
-    } else {
+    QString Missing;
+    const bool Result = Poll_->Open(Missing);
+    if (!Missing.isEmpty()) {
+        ShowMessageDialog(this, Missing, 0);
         return false;
     }
-    trayicon->setToolTip(tr("KX - Zedod iz Ozoririzode\r\n%1").arg(P.PathDataBase));
+    trayicon->setToolTip(tr("KX - Zedod iz Ozoririzode\r\n%1").arg(ParamZudedavo.PathDataBase));
     return Result;
 }
 
 void TfrmZudedavo::UpdateSchema()
 {
     HourGlass Cursor;
-    bool Result = true;
     QString MsgError;
-    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
-        TDataBusinessADOActualizaSOL Updater;
-        Result = Updater.ActualizaEstructuraBD(FBusiness_Solicitudes->CnSolicitud.connectionString(), MsgError);
-    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess) {
-        Result = FBusiness_SOAP->UpdateDB_Structure();
-    }
-    if (!Result)
+    if (!Poll_->UpdateSchema(MsgError))
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") +
                                     MsgError, 1);
 }
 
 // ---- settings applied ---------------------------------------------------------------------
-
-void TfrmZudedavo::CheckTimeOpen()
-{
-    if (ParamZudedavo.TimeOpen < TimeOpenMin || ParamZudedavo.TimeOpen > TimeOpenMax)
-        ParamZudedavo.TimeOpen = 1;
-}
-
-void TfrmZudedavo::CheckTimeReload()
-{
-    if (ParamZudedavo.TimeReload < TimeReloadMin || ParamZudedavo.TimeReload > TimeReloadMax)
-        ParamZudedavo.TimeReload = 10;
-}
 
 void TfrmZudedavo::ApplyAlertDisplayTime()
 {
@@ -767,111 +677,8 @@ void TfrmZudedavo::EnablePriorityRule()
         SetPrioriIndex(1);
 }
 
-void TfrmZudedavo::Fail(const QString& Message, QWidget* Page, QWidget* Focus)
+void TfrmZudedavo::ReadConfiguration(TParamZudedavo& P) const
 {
-    if (Page)
-        pgMain->setCurrentWidget(Page);
-    if (Focus)
-        Focus->setFocus();
-    ShowMessageDialog(this, Message, 0);
-}
-
-bool TfrmZudedavo::ValidateConfiguration()
-{
-    const QString Email = edEmail->text().trimmed();
-    if (!chbSendPopup->isChecked() && !chbSendEmail->isChecked()) {
-        Fail(tr("Debe seleccionar algún medio por el cual desea recibir los avisos."), pageGeneral, nullptr);
-        return false;
-    }
-    if (chbSendEmail->isChecked()) {
-        if (!ReadSMTPAccount()) {
-            Fail(tr("Está mal, o no ha sido configurado el servidor de correo en esta base de datos de solicitudes.") +
-                     QStringLiteral("\r\n\r\n") +
-                     tr("Si desea recibir avisos al correo electrónico debe configurar el servidor de correo desde el "
-                        "\"Virozizeraviv id Oderavovira\"."),
-                 nullptr, nullptr);
-            return false;
-        }
-        if (Email.isEmpty()) {
-            Fail(tr("Debe teclear el correo electrónico."), pageGeneral, edEmail);
-            return false;
-        }
-        QString Msg;
-        if (!IsValidEmail(Email, Msg)) {
-            Fail(Msg, nullptr, nullptr);
-            return false;
-        }
-    }
-    auto Bounds = [&](QSpinBox* Spin, const QString& Below, const QString& Above) {
-        const int Min = Spin->property("MinValue").toInt(), Max = Spin->property("MaxValue").toInt();
-        if (Spin->value() < Min) {
-            Fail(Below.arg(Min), pageGeneral, Spin);
-            return false;
-        }
-        if (Spin->value() > Max) {
-            Fail(Above.arg(Max), pageGeneral, Spin);
-            return false;
-        }
-        return true;
-    };
-    if (!Bounds(edTiempoOpen,
-                tr("El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser menor a %1 minutos."),
-                tr("El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser mayor a %1 minutos.")))
-        return false;
-    if (!Bounds(edTiempoReload,
-                tr("El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser menor a %1 minutos."),
-                tr("El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser mayor a %1 minutos.")))
-        return false;
-    if (!rbConFiltro->isChecked())
-        return true;
-    if (LookupValue(cbFiltroTIPO) < 0) {
-        Fail(tr("Debe seleccionar como desea que se cumplan las reglas seleccionadas."), pageFiltro, cbFiltroTIPO);
-        return false;
-    }
-    const QString NoCond[5] = {
-        {},
-        tr("Debe seleccionar el tipo de condición que aplicará al nombre del usuario."),
-        tr("Debe seleccionar el tipo de condición que aplicará al Grupo 1."),
-        tr("Debe seleccionar el tipo de condición que aplicará al \"Grupo 2\"..."),
-        tr("Debe seleccionar el tipo de condición que aplicará a la descripción de la solicitud."),
-    };
-    const QString NoText[5] = {
-        {},
-        tr("Debe teclear el texto que se usará para filtrar el nombre del usuario."),
-        tr("Debe teclear el texto que se usará para filtrar el Grupo 1."),
-        tr("Debe teclear el texto que se usará para filtrar el \"Grupo 2\"..."),
-        tr("Debe teclear el texto que se usará para filtrar la descripción de la solicitud."),
-    };
-    for (int Row = 1; Row <= 4; ++Row) {
-        if (!chbFiltro[Row]->isChecked())
-            continue;
-        if (LookupValue(cbFiltro[Row]) < 0) {
-            Fail(NoCond[Row], pageFiltro, cbFiltro[Row]);
-            return false;
-        }
-        const QString Text = edFiltro[Row]->text().trimmed();
-        if (Text.isEmpty()) {
-            Fail(NoText[Row], pageFiltro, edFiltro[Row]);
-            return false;
-        }
-        QString Msg;
-        if (!IsLettersAndDigits(Text, Msg)) {
-            Fail(Msg, pageFiltro, edFiltro[Row]);
-            return false;
-        }
-    }
-    if (chbFiltro[5]->isChecked() && PrioriIndex() < 0) {
-        Fail(tr("Debe seleccionar el tipo de prioridad."), pageFiltro, rgFiltroPriori);
-        return false;
-    }
-    return true;
-}
-
-bool TfrmZudedavo::SaveConfiguration()
-{
-    if (!ValidateConfiguration())
-        return false;
-    TParamZudedavo& P = ParamZudedavo;
     P.StartAuto = chbIniciaAuto->isChecked();
     P.SendPopup = chbSendPopup->isChecked();
     P.SendEmail = chbSendEmail->isChecked();
@@ -887,6 +694,40 @@ bool TfrmZudedavo::SaveConfiguration()
     }
     P.ItemActive[5] = chbFiltro[5]->isChecked();
     P.ItemCond[5] = PrioriIndex();
+}
+
+void TfrmZudedavo::ShowProblem(const TParamProblem& Problem)
+{
+    QWidget* Page = nullptr;
+    QWidget* Focus = nullptr;
+    switch (Problem.Setting) {
+    case TParamProblem::None: break;
+    case TParamProblem::Medium: Page = pageGeneral; break;
+    case TParamProblem::EmailTo: Page = pageGeneral, Focus = edEmail; break;
+    case TParamProblem::TimeOpen: Page = pageGeneral, Focus = edTiempoOpen; break;
+    case TParamProblem::TimeReload: Page = pageGeneral, Focus = edTiempoReload; break;
+    case TParamProblem::FilterKind: Page = pageFiltro, Focus = cbFiltroTIPO; break;
+    case TParamProblem::ItemCond: Page = pageFiltro, Focus = cbFiltro[Problem.Row]; break;
+    case TParamProblem::ItemValue: Page = pageFiltro, Focus = edFiltro[Problem.Row]; break;
+    case TParamProblem::Priority: Page = pageFiltro, Focus = rgFiltroPriori; break;
+    }
+    if (Page)
+        pgMain->setCurrentWidget(Page);
+    if (Focus)
+        Focus->setFocus();
+    ShowMessageDialog(this, Problem.Message, 0);
+}
+
+bool TfrmZudedavo::SaveConfiguration()
+{
+    TParamZudedavo Entered = ParamZudedavo;
+    ReadConfiguration(Entered);
+    TParamProblem Problem;
+    if (!Entered.Validate([this] { return Poll_->ReadSMTPAccount(); }, Problem)) {
+        ShowProblem(Problem);
+        return false;
+    }
+    ParamZudedavo = Entered;
     BuildFilterSQL();
     DataZudedavo->SaveConfig();
     CheckRequests(true);
@@ -897,191 +738,15 @@ bool TfrmZudedavo::SaveConfiguration()
     return true;
 }
 
-// ---- queries ------------------------------------------------------------------------------
-
-void TfrmZudedavo::CopyIntoSolicitudes(const ado::DataSet& Source)
-{
-    if (!Source.active() || Source.fieldCount() == 0)
-        return;
-    tbSolicitud.setResult(ado::ResultSet{Source.fields(), Source.rows()});
-    SolicitudIndex_.clear();
-    SolicitudIndex_.reserve(tbSolicitud.recordCount());
-    const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
-    const QVector<ado::Row>& Rows = tbSolicitud.rows();
-    for (int i = 0; i < Rows.size(); ++i)
-        SolicitudIndex_.insert(Rows[i].value(Id).toLongLong(), i);
-}
-
-bool TfrmZudedavo::QueryRequests()
-{
-    bool Result = false;
-    tbSolicitud.close();
-    SolicitudIndex_.clear();
-    QString Where = QStringLiteral("WHERE (Request_Status.Id_Status = %1 or Request_Status.Id_Status = %2) ").arg(1).arg(8);
-    if (ParamZudedavo.FilterActive && !ParamZudedavo.FilterSQL.isEmpty())
-        Where = QStringLiteral(" %1 AND (%2) ").arg(Where, ParamZudedavo.FilterSQL);
-    const QString Order = QStringLiteral("ORDER BY Request.Id_Request");
-    if (ParamZudedavo.RequestsAccessMode == maDirectAccess) {
-        try {
-            if (FBusiness_Solicitudes->SelectSolicitudes(dsSolicitud, Where, Order)) {
-                CopyIntoSolicitudes(dsSolicitud);
-                Result = true;
-            }
-        } catch (...) {
-            FBusiness_Solicitudes->CloseDataSet(&dsSolicitud);
-            throw;
-        }
-        FBusiness_Solicitudes->CloseDataSet(&dsSolicitud);
-    } else if (ParamZudedavo.RequestsAccessMode == maSOAPAccess) {
-        try {
-            if (FBusiness_SOAP->SelectSolicitudes(cdsSolicitud, Where, Order)) {
-                CopyIntoSolicitudes(cdsSolicitud);
-                Result = true;
-            }
-        } catch (...) {
-            FBusiness_SOAP->CloseClientDataSet(cdsSolicitud);
-            throw;
-        }
-        FBusiness_SOAP->CloseClientDataSet(cdsSolicitud);
-    }
-    return Result;
-}
-
-bool TfrmZudedavo::ReadSMTPAccount()
-{
-    if (ParamZudedavo.RequestsAccessMode == maDirectAccess && FBusiness_Solicitudes)
-        return FBusiness_Solicitudes->GetSMTPAccount(1, Account_);
-    if (ParamZudedavo.RequestsAccessMode == maSOAPAccess && FBusiness_SOAP)
-        return FBusiness_SOAP->GetSMTPAccount(1, Account_);
-    return false;
-}
-
 // ---- the poll -----------------------------------------------------------------------------
 
 void TfrmZudedavo::CheckRequests(bool ClearFirst)
 {
-    if (FRevisando)
+    if (Poll_->Revisando())
         return;
-    QStringList NewIds;
-    FRevisando = true;
-    BusyGuard Guard{FRevisando};
     if (!trayicon->isVisible())
         trayicon->show();
-    if (ClearFirst)
-        ClearAlerts();
-    if (!QueryRequests()) {
-        ClearAlerts();
-        return;
-    }
-    if (AlertsChanged()) {
-        CollectNewIds(NewIds);
-        if (ParamZudedavo.SendPopup) {
-            BuildAlerts();
-            ShowAlerts();
-        }
-    }
-    // also when the list did not change: mail that is still due goes out
-    if (ParamZudedavo.SendEmail) {
-        const QStringList Ids = IdsToMail(NewIds);
-        if (!Ids.isEmpty())
-            Guard.Keep = MailNewRequests(Ids);
-    }
-}
-
-bool TfrmZudedavo::AlertsChanged()
-{
-    const int N = AlertWindow ? AlertWindow->MessageCount() : 0;
-    if (tbSolicitud.recordCount() != N)
-        return true;
-    const int StatusField = tbSolicitud.fieldIndex(QStringLiteral("Id_Status"));
-    const int UrgentField = tbSolicitud.fieldIndex(QStringLiteral("Urgent"));
-    const QVector<ado::Row>& Rows = tbSolicitud.rows();
-    for (int i = 0; i < N; ++i) {
-        const TAlertMessage& Item = AlertWindow->Message(i);
-        const auto Found = SolicitudIndex_.constFind(Item.Tag);
-        // a shown request gone while another came (same count): the list changed
-        if (Found == SolicitudIndex_.constEnd())
-            return true;
-        const ado::Row& Row = Rows[*Found];
-        const bool Reminder = Row.value(StatusField).toInt() == 8;
-        const bool Urgent = Row.value(UrgentField).toBool();
-        const bool Differs = (Item.ImageIndex == 0 && Reminder) || (Item.ImageIndex == 1 && !Reminder) ||
-                             (Item.Color == AlertColorNormal && Urgent) || (Item.Color == AlertColorUrgent && !Urgent);
-        if (Differs)
-            return AlertWindow->isVisible();
-    }
-    return false;
-}
-
-void TfrmZudedavo::CollectNewIds(QStringList& List)
-{
-    DataZudedavo->LoadSent();
-    try {
-        const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
-        for (const ado::Row& Row : tbSolicitud.rows()) {
-            const qint64 IdRequest = Row.value(Id).toLongLong();
-            if (DataZudedavo->MarkSent(IdRequest, ParamZudedavo.SendEmail))
-                List.append(QString::number(IdRequest));
-        }
-    } catch (...) {
-        DataZudedavo->SaveSent();
-        throw;
-    }
-    DataZudedavo->SaveSent();
-}
-
-void TfrmZudedavo::BuildAlerts()
-{
-    ClearAlerts();
-    const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
-    const int Status = tbSolicitud.fieldIndex(QStringLiteral("Id_Status"));
-    const int User = tbSolicitud.fieldIndex(QStringLiteral("User_Name"));
-    const int Date = tbSolicitud.fieldIndex(QStringLiteral("Status_dt"));
-    const int Desc = tbSolicitud.fieldIndex(QStringLiteral("Status_desc"));
-    const int Description = tbSolicitud.fieldIndex(QStringLiteral("Description"));
-    const int Urgent = tbSolicitud.fieldIndex(QStringLiteral("Urgent"));
-    QList<TAlertMessage> Items;
-    Items.reserve(tbSolicitud.recordCount());
-    const TAlertTexts Texts;
-    for (const ado::Row& Row : tbSolicitud.rows())
-        Items.append(SetAlertItem(Texts, Row.value(Id).toLongLong(), Row.value(Status).toInt(),
-                                  Row.value(User).toString(), AlertDateText(Row.value(Date).toDateTime()),
-                                  Row.value(Desc).toString(), Row.value(Description).toString(),
-                                  Row.value(Urgent).toBool()));
-    // the items go in at the end, in list order, with one layout of the window
-    if (!Items.isEmpty())
-        Alerts().AddMessages(Items);
-}
-
-TfrmZudedavo::TAlertTexts::TAlertTexts()
-    : Head(QStringLiteral("<b>") + tr("KX - Solicitudes sin leer") + QStringLiteral("</b><hr><br>")),
-      Request(tr("Solicitud:   ")),
-      Urgent(QStringLiteral(" <b>") + tr("              ¡URGENTE!") + QStringLiteral("</b><br>")),
-      Date(tr("Fecha:       ")),
-      Status(tr("Estado:      ")),
-      Requester(tr("Solicitante: "))
-{
-}
-
-TAlertMessage TfrmZudedavo::SetAlertItem(const TAlertTexts& T, qint64 IdRequest, int IdStatus, const QString& UserName,
-                                         const QString& StatusDate, const QString& StatusDesc,
-                                         const QString& Description, bool Urgent)
-{
-    const QString Id = QString::number(IdRequest);
-    TAlertMessage Item;
-    Item.Text = {
-        T.Head,
-        Urgent ? T.Request + Id + T.Urgent : T.Request + Id + QStringLiteral("<br>"),
-        T.Date + AlertHtmlEscape(StatusDate) + QStringLiteral("<br>"),
-        T.Status + AlertHtmlEscape(StatusDesc) + QStringLiteral("<br>"),
-        T.Requester + AlertHtmlEscape(UserName) + QStringLiteral("<br>"),
-        QStringLiteral("<br>") + AlertHtmlEscape(Description),
-    };
-    Item.Tag = IdRequest;
-    Item.ImageIndex = IdStatus == 8 ? 1 : 0;
-    Item.Color = Urgent ? AlertColorUrgent : AlertColorNormal;
-    Item.ColorTo = 0xFFFFFF;
-    return Item;
+    Poll_->CheckRequests(ClearFirst, AlertWindow && AlertWindow->isVisible());
 }
 
 void TfrmZudedavo::ShowAlerts()
@@ -1101,78 +766,4 @@ void TfrmZudedavo::ClearAlerts()
         return;
     AlertWindow->CloseNow();
     AlertWindow->ClearMessages();
-}
-
-// ---- mail ---------------------------------------------------------------------------------
-
-QString RequestMailSubject(qint64 IdRequest, const QString& Description)
-{
-    static const QRegularExpression Breaks(QStringLiteral("[\\r\\n\\t]+"));
-    return TfrmZudedavo::tr("Solicitud KX %1: ").arg(IdRequest) + QString(Description).replace(Breaks, QStringLiteral(" "));
-}
-
-QStringList TfrmZudedavo::IdsToMail(const QStringList& NewIds)
-{
-    DataZudedavo->LoadSent();
-    QList<qint64> Pending;
-    try {
-        Pending = DataZudedavo->PendingIds();
-    } catch (...) {
-        DataZudedavo->SaveSent();
-        throw;
-    }
-    DataZudedavo->SaveSent();
-    QStringList Ids;
-    const QSet<QString> New(NewIds.cbegin(), NewIds.cend());
-    QSet<QString> Due;
-    for (const qint64 Id : Pending) {
-        const QString Entry = QString::number(Id);
-        Due.insert(Entry);
-        if (!New.contains(Entry))
-            Ids << Entry;
-    }
-    for (const QString& Entry : NewIds)
-        if (Due.contains(Entry))
-            Ids << Entry;
-    return Ids;
-}
-
-bool TfrmZudedavo::MailNewRequests(const QStringList& NewIds)
-{
-    if (Mailing_ || !ReadSMTPAccount())
-        return false;
-    QString Msg;
-    if (!IsValidEmail(ParamZudedavo.EmailTo, Msg))
-        return false;
-    const int DescField = tbSolicitud.fieldIndex(QStringLiteral("Description"));
-    const int CommentsField = tbSolicitud.fieldIndex(QStringLiteral("Comments"));
-    QList<TMailMessage> Messages;
-    for (const QString& Entry : NewIds) {
-        const qint64 Id = Entry.toLongLong();
-        const auto Found = SolicitudIndex_.constFind(Id);
-        if (Found == SolicitudIndex_.constEnd())
-            continue;  // no longer listed: not mailed
-        const ado::Row& Row = tbSolicitud.rows()[*Found];
-        const QString Description = Row.value(DescField).toString();
-        Messages.append({Id, RequestMailSubject(Id, Description),
-                         {tr("Descripción: ") + Description, QString(), tr("Comentarios: "),
-                          Row.value(CommentsField).toString()}});
-    }
-    if (Messages.isEmpty())
-        return false;
-    Mailing_ = new TMailing(Account_, ParamZudedavo.PathEXE, ParamZudedavo.EmailTo, ParamZudedavo.CdsFile,
-                            std::move(Messages), this);
-    connect(Mailing_, &QThread::finished, this, [this] { MailingDone(); });
-    Mailing_->start();
-    return true;
-}
-
-void TfrmZudedavo::MailingDone()
-{
-    if (!Mailing_)
-        return;
-    Mailing_->wait();
-    delete Mailing_;
-    Mailing_ = nullptr;
-    FRevisando = false;
 }

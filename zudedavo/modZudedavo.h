@@ -6,9 +6,8 @@
 // window with a "Menú" button that holds the tray menu's actions.
 #pragma once
 
-#include "Ado.h"
-#include "ClientDataSet.h"
-#include "TSMTPAccount.h"
+#include "TZudedavoPoll.h"
+#include "modPublic.h"
 
 #include <QHash>
 #include <QPointer>
@@ -34,17 +33,6 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAdvAlertWindow;
-class TMailing;
-struct TAlertMessage;
-
-namespace zudedavo {
-class TDataBusinessSolicitudes;
-class TDataBusinessSOAP;
-}  // namespace zudedavo
-
-// Colours of the alert items ($BBGGRR).
-constexpr quint32 AlertColorNormal = 0xA8FFFF;
-constexpr quint32 AlertColorUrgent = 0x6CCFFF;
 
 class TfrmZudedavo : public QWidget {
     Q_OBJECT
@@ -68,25 +56,14 @@ public:
     void btnAceptarClick();
     void btnCancelarClick();
 
-    // The poll and its parts.
+    // The poll, run by the engine; the window shows what it hands over.
     void CheckRequests(bool ClearFirst);
-    bool QueryRequests();
-    bool AlertsChanged();
-    void CollectNewIds(QStringList& List);
-    void BuildAlerts();
     void ClearAlerts();
     void ShowAlerts();
-    // Hands the listed ids' messages to a mailing thread; True when one started (the poll's
-    // busy flag then stays set until it ends).
-    bool MailNewRequests(const QStringList& NewIds);
-    // The ids to mail: those still due from earlier polls, then the new ones, each ascending.
-    QStringList IdsToMail(const QStringList& NewIds);
-    bool Mailing() const { return Mailing_ != nullptr; }
-    bool ReadSMTPAccount();
+    TZudedavoPoll& Poll() const { return *Poll_; }
+    bool Mailing() const { return Poll_->Mailing(); }
 
     // Settings applied to the timers, the alert window and autostart.
-    static void CheckTimeOpen();
-    static void CheckTimeReload();
     void ApplyAlertDisplayTime();
     void ApplyPollInterval();
     static void ApplyAutostart();
@@ -104,10 +81,7 @@ public:
     bool TieneBandeja() const;
     // Decides the tray host (tests); unset: the desktop's answer.
     static std::optional<bool> TrayHostOverride;
-    bool Revisando() const { return FRevisando; }
-    const TSMTPAccount& Account() const { return Account_; }
-    // The last request list: one row per request, ascending Id_Request.
-    const ado::DataSet& Solicitudes() const { return tbSolicitud; }
+    bool Revisando() const { return Poll_->Revisando(); }
 
     // Components.
     QSystemTrayIcon* trayicon = nullptr;
@@ -161,45 +135,28 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    bool OpenAccess(const QString& FileName);
+    bool OpenAccess();
     void UpdateSchema();
-    bool ValidateConfiguration();
+    // The configuration window's values over P.
+    void ReadConfiguration(TParamZudedavo& P) const;
+    void ShowProblem(const TParamProblem& Problem);
     void EnableRowRule(int Row);
     void EnablePriorityRule();
-    // The item texts, translated once per rebuild.
-    struct TAlertTexts {
-        TAlertTexts();
-        QString Head, Request, Urgent, Date, Status, Requester;
-    };
-    static TAlertMessage SetAlertItem(const TAlertTexts& Texts, qint64 IdRequest, int IdStatus,
-                                      const QString& UserName, const QString& StatusDate, const QString& StatusDesc,
-                                      const QString& Description, bool Urgent);
-    void CopyIntoSolicitudes(const ado::DataSet& Source);
     void BuildUi();
     void EnsureUi();
     void Retranslate();
     void RetranslateWindow();
     void RetranslateMenu();
-    void Fail(const QString& Message, QWidget* Page, QWidget* Focus);
     void ShowWithoutTray();
-    void MailingDone();
     void RetranslateAlerts();
 
-    zudedavo::TDataBusinessSolicitudes* FBusiness_Solicitudes = nullptr;
-    zudedavo::TDataBusinessSOAP* FBusiness_SOAP = nullptr;
-    bool FRevisando = false;
+    TZudedavoPoll* Poll_ = nullptr;
     bool TimerWasEnabled = false;
     bool Configuring_ = false;  // between "Configurar ..." and "Guardar" or "Cancelar"
     int ServiceTag_ = 0;  // 1 running, 0 paused
     bool ServiceToggled_ = false;
     QHBoxLayout* ButtonStrip_ = nullptr;
 
-    ado::DataSet tbSolicitud;
-    QHash<qint64, int> SolicitudIndex_;  // Id_Request -> row of tbSolicitud
-    ado::DataSet dsSolicitud;
-    ado::ClientDataSet cdsSolicitud;
-    TSMTPAccount Account_;
-    TMailing* Mailing_ = nullptr;
     int AlertDisplayTime_ = 55000;
 
     QLabel* Labels_[12] = {};
@@ -208,11 +165,3 @@ private:
 };
 
 extern TfrmZudedavo* frmZudedavo;
-
-// The subject of a request's mail: "Solicitud KX <id>: " and the description, each run of line
-// breaks and tabs in it folded to one blank (a header holds one line).
-QString RequestMailSubject(qint64 IdRequest, const QString& Description);
-
-// The text of a request's date-time in an alert: short date and long time, the time left out
-// at midnight.
-QString AlertDateText(const QDateTime& When);

@@ -48,15 +48,6 @@ QColor AlertColor(quint32 BGR)
     return QColor(int(BGR & 0xFF), int((BGR >> 8) & 0xFF), int((BGR >> 16) & 0xFF));
 }
 
-QString AlertHtmlEscape(const QString& Value)
-{
-    // Line breaks of the data show as one break each (a CR LF would otherwise count twice).
-    QString Text = Value.toHtmlEscaped();
-    Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return Text;
-}
-
 QList<QPixmap> ImageListFromStrip(const QImage& Strip, int Size, QColor Transparent)
 {
     QList<QPixmap> Images;

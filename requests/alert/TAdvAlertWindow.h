@@ -8,6 +8,8 @@
 // kept as written, so labels padded with blanks line their values up.
 #pragma once
 
+#include "TAlertMessage.h"
+
 #include <QList>
 #include <QMenu>
 #include <QPixmap>
@@ -22,18 +24,6 @@ class QToolButton;
 
 // A colour as the programs write it, $BBGGRR.
 QColor AlertColor(quint32 BGR);
-
-// A data value made safe for a message line: markup characters escaped, its line breaks kept
-// as single breaks.
-QString AlertHtmlEscape(const QString& Value);
-
-struct TAlertMessage {
-    QStringList Text;      // lines of simple HTML, shown one after the other
-    int ImageIndex = 0;    // picture of the image list; none when out of range
-    qint64 Tag = 0;        // the caller's own value (an id)
-    quint32 Color = 0xFFFFFF;    // gradient of the message, top ($BBGGRR)
-    quint32 ColorTo = 0xFFFFFF;  // and bottom
-};
 
 // Pictures of `Size` x `Size` cut from a strip laid out left to right; pixels of
 // `Transparent` (fuchsia by default) become transparent.

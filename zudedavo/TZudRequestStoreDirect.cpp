@@ -1,0 +1,45 @@
+#include "TZudRequestStoreDirect.h"
+
+#include "modDataBusinessADOActualizaSOL.h"
+#include "modPublic.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+bool TZudRequestStoreDirect::Open(const TParamZudedavo& Params, QString& Missing)
+{
+    const QString& FileName = Params.ArchivoSol;
+    if (!QFileInfo(FileName).isFile()) {
+        Missing = QCoreApplication::translate("TfrmZudedavo", "No existe la base de datos: ") + QStringLiteral(" ") +
+                  FileName;
+        return false;
+    }
+    return Business_.InicializaCN(Params.ProveedorOLEDB, FileName);
+}
+
+bool TZudRequestStoreDirect::SelectSolicitudes(const QString& Where, const QString& Order, ado::DataSet& Into)
+{
+    bool Result = false;
+    try {
+        if (Business_.SelectSolicitudes(dsSolicitud, Where, Order)) {
+            CopyRows(dsSolicitud, Into);
+            Result = true;
+        }
+    } catch (...) {
+        Business_.CloseDataSet(&dsSolicitud);
+        throw;
+    }
+    Business_.CloseDataSet(&dsSolicitud);
+    return Result;
+}
+
+bool TZudRequestStoreDirect::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)
+{
+    return Business_.GetSMTPAccount(Idsmtp, Account);
+}
+
+bool TZudRequestStoreDirect::UpdateSchema(QString& MsgError)
+{
+    TDataBusinessADOActualizaSOL Updater;
+    return Updater.ActualizaEstructuraBD(Business_.CnSolicitud.connectionString(), MsgError);
+}

@@ -1,0 +1,49 @@
+#include "TZudRequestStoreSOAP.h"
+
+#include "modPublic.h"
+
+TZudRequestStoreSOAP::TZudRequestStoreSOAP()
+{
+    cdsSolicitud.setProviderName(QStringLiteral("dspViewSolicitudes"));
+}
+
+TZudRequestStoreSOAP::~TZudRequestStoreSOAP()
+{
+    if (Business_)
+        Business_->UnInitialize(false);
+}
+
+bool TZudRequestStoreSOAP::Open(const TParamZudedavo& Params, QString& /*Missing*/)
+{
+    Business_ = std::make_unique<zudedavo::TDataBusinessSOAP>(nullptr, Params.PathAplicacion);
+    const bool Result = Business_->Initialize();
+    Business_->SOAPDataConnection.Close();
+    cdsSolicitud.setRemoteServer(&Business_->SOAPDataConnection);
+    return Result;
+}
+
+bool TZudRequestStoreSOAP::SelectSolicitudes(const QString& Where, const QString& Order, ado::DataSet& Into)
+{
+    bool Result = false;
+    try {
+        if (Business_->SelectSolicitudes(cdsSolicitud, Where, Order)) {
+            CopyRows(cdsSolicitud, Into);
+            Result = true;
+        }
+    } catch (...) {
+        Business_->CloseClientDataSet(cdsSolicitud);
+        throw;
+    }
+    Business_->CloseClientDataSet(cdsSolicitud);
+    return Result;
+}
+
+bool TZudRequestStoreSOAP::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)
+{
+    return Business_ && Business_->GetSMTPAccount(Idsmtp, Account);
+}
+
+bool TZudRequestStoreSOAP::UpdateSchema(QString& /*MsgError*/)
+{
+    return Business_->UpdateDB_Structure();
+}
