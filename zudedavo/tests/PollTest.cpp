@@ -1,12 +1,13 @@
-// The poll: what is recorded, shown and mailed on the first poll, after a restart and as the
-// list changes; direct and through the stand-in service.
-#include "WindowFixture.h"
+// The poll engine, without a window: what is recorded, handed to the alert window and mailed on
+// the first poll, after a restart and as the list changes; direct and through the stand-in
+// service.
+#include "PollFixture.h"
 
 using namespace zudtest;
 
 namespace {
 
-class PollTest : public WindowFixture, public ::testing::WithParamInterface<TRequestsAccessMode> {
+class PollTest : public PollFixture, public ::testing::WithParamInterface<TRequestsAccessMode> {
 protected:
     TRequestsAccessMode Mode() const override { return GetParam(); }
 };
@@ -22,7 +23,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Presenter.Count(), 0) << Presenter.Last().Content.toStdString();
 
     EXPECT_EQ(Shown(), (QList<qint64>{10, 30})) << "the start-up item is gone";
-    EXPECT_TRUE(Window->Alerts().isVisible());
+    EXPECT_TRUE(View.Visible);
     EXPECT_EQ(Recorded(), (QList<qint64>{10, 30}));
     const auto Mails = Smtp.waitForMessages(2);
     ASSERT_EQ(Mails.size(), 2);
@@ -32,7 +33,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Mails[0].from, "avisos@example.com");
     EXPECT_EQ(Mails[1].subject(), "Solicitud KX 30: Fuga de agua");
 
-    const TAlertMessage& Urgent = Window->Alerts().Message(1);
+    const TAlertMessage& Urgent = View.Items.at(1);
     EXPECT_EQ(Urgent.ImageIndex, 1);
     EXPECT_EQ(Urgent.Color, AlertColorUrgent);
     EXPECT_EQ(Urgent.ColorTo, 0xFFFFFFu);
@@ -43,7 +44,7 @@ TEST_P(PollTest, FirstPollRecordsShowsAndMailsThenRestartOnlyShows)
     EXPECT_EQ(Urgent.Text[3], "Estado:      RECORDATORIO<br>");
     EXPECT_EQ(Urgent.Text[4], "Solicitante: Luis<br>");
     EXPECT_EQ(Urgent.Text[5], "<br>Fuga de agua");
-    const TAlertMessage& Normal = Window->Alerts().Message(0);
+    const TAlertMessage& Normal = View.Items.at(0);
     EXPECT_EQ(Normal.Text[1], "Solicitud:   10<br>");
     EXPECT_EQ(Normal.Color, AlertColorNormal);
     EXPECT_EQ(Normal.ImageIndex, 0);
@@ -63,15 +64,15 @@ TEST_P(PollTest, ChangesOfTheList)
     ASSERT_EQ(Subjects(2).size(), 2);
 
     // nothing new: nothing recorded, shown again or mailed
-    Window->Alerts().CloseNow();
+    View.Close();
     Tick();
-    EXPECT_FALSE(Window->Alerts().isVisible());
+    EXPECT_FALSE(View.Visible);
 
     // a new request: only it is mailed; the window is rebuilt and shown
     Data->Request(30, 11, "Tres");
     Tick();
     EXPECT_EQ(Shown(), (QList<qint64>{10, 20, 30}));
-    EXPECT_TRUE(Window->Alerts().isVisible());
+    EXPECT_TRUE(View.Visible);
     EXPECT_EQ(Subjects(3).last(), "Solicitud KX 30: Tres");
 
     // one leaves: rebuilt without it, nothing mailed
@@ -82,28 +83,28 @@ TEST_P(PollTest, ChangesOfTheList)
     // a swap: the count stays, one shown request left and another came
     Data->SetStatus(10, 7);
     Data->Request(40, 12, "Cuatro");
-    Window->Alerts().CloseNow();
+    View.Close();
     Tick();
     EXPECT_EQ(Shown(), (QList<qint64>{30, 40}));
-    EXPECT_TRUE(Window->Alerts().isVisible());
+    EXPECT_TRUE(View.Visible);
     EXPECT_EQ(Recorded(), (QList<qint64>{10, 20, 30, 40}));
     const QStringList S = Subjects(4);
     ASSERT_EQ(S.size(), 4);
     EXPECT_EQ(S.last(), "Solicitud KX 40: Cuatro");
 
     // reported to reminder while hidden: no change
-    Window->Alerts().CloseNow();
+    View.Close();
     Data->SetStatus(30, 8);
     Tick();
-    EXPECT_EQ(Window->Alerts().Message(0).ImageIndex, 0);
-    EXPECT_FALSE(Window->Alerts().isVisible());
+    EXPECT_EQ(View.Items.at(0).ImageIndex, 0);
+    EXPECT_FALSE(View.Visible);
     // while shown: rebuilt with the reminder picture, nothing mailed
-    Window->ShowAlerts();
+    View.Show();
     Tick();
-    EXPECT_EQ(Window->Alerts().Message(0).ImageIndex, 1);
+    EXPECT_EQ(View.Items.at(0).ImageIndex, 1);
     Data->SetUrgent(40, true);
     Tick();
-    EXPECT_EQ(Window->Alerts().Message(1).Color, AlertColorUrgent);
+    EXPECT_EQ(View.Items.at(1).Color, AlertColorUrgent);
     EXPECT_EQ(Subjects(0).size(), 4);
 
     // nothing left: the window is hidden and emptied
@@ -111,49 +112,13 @@ TEST_P(PollTest, ChangesOfTheList)
     Data->SetStatus(40, 2);
     Tick();
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_FALSE(Window->Alerts().isVisible());
+    EXPECT_FALSE(View.Visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PollTest, ::testing::Values(maDirectAccess, maSOAPAccess),
                          [](const auto& info) { return std::string(info.param == maDirectAccess ? "Direct" : "Soap"); });
 
-class PollErrorTest : public WindowFixture {};
-
-// The poll catches nothing: a database error is shown once the timer runs again, and the next
-// tick polls again.
-TEST_F(PollErrorTest, ADatabaseErrorIsShownWithThePollTimerBackOn)
-{
-    struct TimerAtMessage : TRecordingPresenter {
-        QTimer* Timer = nullptr;
-        QList<bool> Active;
-        int Present(const TTaskDialogSpec& Spec, bool& Verified) override
-        {
-            Active << (Timer && Timer->isActive());
-            return TRecordingPresenter::Present(Spec, Verified);
-        }
-    };
-    Data->Request(10, 11, "Uno");
-    ASSERT_TRUE(Start());
-    TimerAtMessage Watch;
-    Watch.Timer = Window->tmAvisos;
-    // a condition the database refuses (no such column)
-    ParamZudedavo.FilterActive = true;
-    ParamZudedavo.FilterSQL = "Request.Gone = 1";
-    Tick();
-    ASSERT_EQ(Watch.Count(), 1);
-    EXPECT_EQ(Watch.Last().Kind, 1);
-    EXPECT_EQ(Watch.Active, QList<bool>{true});
-    EXPECT_TRUE(Window->tmAvisos->isActive());
-    EXPECT_FALSE(Window->Revisando());
-
-    ParamZudedavo.FilterSQL.clear();
-    Data->Request(20, 11, "Dos");
-    Tick();
-    EXPECT_EQ(Watch.Count(), 1);
-    EXPECT_EQ(Shown(), (QList<qint64>{10, 20}));
-}
-
-class MailingTest : public WindowFixture {};
+class MailingTest : public PollFixture {};
 
 TEST_F(MailingTest, AlertsOffStillRecordsAndMails)
 {
@@ -162,7 +127,7 @@ TEST_F(MailingTest, AlertsOffStillRecordsAndMails)
     Settings(false, true);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_FALSE(Window->Alerts().isVisible());
+    EXPECT_FALSE(View.Visible);
     EXPECT_EQ(Subjects(1), QStringList{"Solicitud KX 10: Uno"});
     Data->Request(20, 11, "Dos");
     Tick();

@@ -1,8 +1,8 @@
-// The request list and the mail account, read directly and through the stand-in service.
+// The request store: the request list, the mail account and the schema update, read directly
+// and through the stand-in service.
 #include "RecordingPresenter.h"
 #include "SoapKxTestServer.h"
-#include "ZudDataBusinessSOAP.h"
-#include "ZudDataBusinessSolicitudes.h"
+#include "TZudRequestStore.h"
 #include "ZudFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,62 +12,52 @@ using soapkx_test::SoapKxTestServer;
 
 namespace {
 
+// Each test's body runs against both stores: the direct one on the file, the SOAP one through
+// the real service.
 class QueriesTest : public ::testing::TestWithParam<TRequestsAccessMode> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
         DbFile = Dir.filePath("Requests.mdb");
-        MakeCurrentDatabase(DbFile);
+        MakeDatabase();
         ResetParams(Dir.path(), DbFile, GetParam());
-        if (GetParam() == maDirectAccess) {
-            Direct = std::make_unique<zudedavo::TDataBusinessSolicitudes>();
-            ASSERT_TRUE(Direct->InicializaCN(JetProvider, DbFile));
-        } else {
+        if (GetParam() == maSOAPAccess) {
             QString Msg;
             ASSERT_TRUE(Server.start(DbFile, &Msg)) << Msg.toStdString();
             ASSERT_TRUE(SoapKxTestServer::writeRequestsConfig(Dir.path(), Server.baseUrl()));
-            Soap = std::make_unique<zudedavo::TDataBusinessSOAP>(nullptr, Dir.path());
-            ASSERT_TRUE(Soap->Initialize()) << Server.logText().toStdString();
         }
+        Store = TZudRequestStore::Create(GetParam());
+        ASSERT_TRUE(Store);
+        QString Missing;
+        ASSERT_TRUE(Store->Open(ParamZudedavo, Missing)) << Server.logText().toStdString();
+        EXPECT_TRUE(Missing.isEmpty());
     }
 
+    virtual void MakeDatabase() { MakeCurrentDatabase(DbFile); }
+
     // Ids of the listed requests, in order; Ok gets the select's result.
-    QList<qint64> List(const QString& Where, bool* Ok = nullptr, ado::DataSet** Rows = nullptr)
+    QList<qint64> List(const QString& Where, bool* Ok = nullptr)
     {
-        const QString Order = "ORDER BY Request.Id_Request";
-        bool R;
-        ado::DataSet* Ds;
-        if (Direct) {
-            R = Direct->SelectSolicitudes(DsDirect, Where, Order);
-            Ds = &DsDirect;
-        } else {
-            cds.setRemoteServer(&Soap->SOAPDataConnection);
-            cds.setProviderName("dspViewSolicitudes");
-            R = Soap->SelectSolicitudes(cds, Where, Order);
-            Ds = &cds;
-        }
+        Rows.close();
+        const bool R = Store->SelectSolicitudes(Where, "ORDER BY Request.Id_Request", Rows);
         if (Ok)
             *Ok = R;
-        if (Rows)
-            *Rows = Ds;
         QList<qint64> Ids;
-        if (!Ds->active())
+        if (!Rows.active())
             return Ids;
-        for (Ds->first(); !Ds->eof(); Ds->next())
-            Ids << Ds->asInteger("Id_Request");
+        for (Rows.first(); !Rows.eof(); Rows.next())
+            Ids << Rows.asInteger("Id_Request");
         return Ids;
     }
-    bool Account(TSMTPAccount& A) { return Direct ? Direct->GetSMTPAccount(1, A) : Soap->GetSMTPAccount(1, A); }
+    bool Account(TSMTPAccount& A) { return Store->GetSMTPAccount(1, A); }
 
     QTemporaryDir Dir;
     QString DbFile;
     SoapKxTestServer Server;
     TRecordingPresenter Presenter;
-    std::unique_ptr<zudedavo::TDataBusinessSolicitudes> Direct;
-    std::unique_ptr<zudedavo::TDataBusinessSOAP> Soap;
-    ado::DataSet DsDirect;
-    ado::ClientDataSet cds;
+    std::unique_ptr<TZudRequestStore> Store;
+    ado::DataSet Rows;
 };
 
 const QString Waiting = "WHERE (Request_Status.Id_Status = 1 or Request_Status.Id_Status = 8) ";
@@ -87,18 +77,17 @@ TEST_P(QueriesTest, ListsReportedAndRemindedRequestsOfUsersInTheLanguage)
     D.Request(20, 11, "Ya leída", 2);
     D.Request(40, 13, "Sin usuario en ES");
     D.Request(50, 99, "Usuario que no existe");
-    ado::DataSet* Rows = nullptr;
-    EXPECT_EQ(List(Waiting, &Ok, &Rows), (QList<qint64>{10, 30}));
+    EXPECT_EQ(List(Waiting, &Ok), (QList<qint64>{10, 30}));
     EXPECT_TRUE(Ok);
-    Rows->last();
-    EXPECT_EQ(Rows->asString("User_Name"), "Luis");
-    EXPECT_EQ(Rows->asString("Status_desc"), "RECORDATORIO");
-    EXPECT_EQ(Rows->asString("Comments"), QString::fromUtf8("Baño 2"));
-    EXPECT_TRUE(Rows->asBoolean("Urgent"));
-    EXPECT_EQ(Rows->asInteger("Id_Status"), 8);
-    EXPECT_EQ(Rows->asDateTime("Status_dt"), QDateTime(QDate(2026, 12, 24), QTime(9, 30)));
+    Rows.last();
+    EXPECT_EQ(Rows.asString("User_Name"), "Luis");
+    EXPECT_EQ(Rows.asString("Status_desc"), "RECORDATORIO");
+    EXPECT_EQ(Rows.asString("Comments"), QString::fromUtf8("Baño 2"));
+    EXPECT_TRUE(Rows.asBoolean("Urgent"));
+    EXPECT_EQ(Rows.asInteger("Id_Status"), 8);
+    EXPECT_EQ(Rows.asDateTime("Status_dt"), QDateTime(QDate(2026, 12, 24), QTime(9, 30)));
     for (const char* Column : {"Id_Req_Status", "Id_User", "Id_UserStatus", "RepairNotice", "Department", "Group2"})
-        EXPECT_GE(Rows->fieldIndex(Column), 0) << Column;
+        EXPECT_GE(Rows.fieldIndex(Column), 0) << Column;
 
     // the filter rules' condition narrows the list
     EXPECT_EQ(List(" " + Waiting + " AND ((Users.Department like '%plan%') OR (Request.Urgent = 0)) "),
@@ -138,7 +127,49 @@ TEST_P(QueriesTest, MailAccountIsCompleteWithServerUserAndPort)
     EXPECT_EQ(A.SSL_CertFile, "") << "a null column reads as empty";
 }
 
+// A database as the tool creates it, before the packages of later versions ran.
+class SchemaTest : public QueriesTest {
+protected:
+    void MakeDatabase() override
+    {
+        QString Msg;
+        ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << Msg.toStdString();
+    }
+};
+
+TEST_P(SchemaTest, TheUpdateOnOpenBringsTheDatabaseUpToDate)
+{
+    QString Msg;
+    EXPECT_TRUE(Store->UpdateSchema(Msg)) << Msg.toStdString() << Server.logText().toStdString();
+    EXPECT_TRUE(Store->UpdateSchema(Msg)) << "a second update finds nothing to do";
+    Db D(DbFile);
+    D.User(11, "Ana");
+    D.Request(10, 11, "Luz fundida");
+    EXPECT_EQ(List(Waiting), QList<qint64>{10}) << "the updated database answers the poll's query";
+}
+
+// The direct store tells a missing file (a message to show) from one that fails to open.
+TEST(RequestStoreTest, OnlyAMissingFileGivesAMessage)
+{
+    QTemporaryDir Dir;
+    ResetParams(Dir.path(), Dir.filePath("Requests.mdb"), maDirectAccess);
+    QString Missing;
+    EXPECT_FALSE(TZudRequestStore::Create(maDirectAccess)->Open(ParamZudedavo, Missing));
+    EXPECT_EQ(Missing, "No existe la base de datos:  " + Dir.filePath("Requests.mdb"));
+
+    // a file that is no database: its error goes to the caller, no message of its own
+    WriteFile(Dir.filePath("Requests.mdb"), "no es una base de datos");
+    Missing.clear();
+    EXPECT_ANY_THROW(TZudRequestStore::Create(maDirectAccess)->Open(ParamZudedavo, Missing));
+    EXPECT_TRUE(Missing.isEmpty());
+
+    EXPECT_FALSE(TZudRequestStore::Create(maNone)) << "no store without an access mode";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, QueriesTest, ::testing::Values(maDirectAccess, maSOAPAccess),
+                         [](const auto& info) { return std::string(info.param == maDirectAccess ? "Direct" : "Soap"); });
+
+INSTANTIATE_TEST_SUITE_P(Modes, SchemaTest, ::testing::Values(maDirectAccess, maSOAPAccess),
                          [](const auto& info) { return std::string(info.param == maDirectAccess ? "Direct" : "Soap"); });
 
 }  // namespace

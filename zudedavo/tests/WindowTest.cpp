@@ -485,4 +485,40 @@ TEST(AlertDate, LongTimeWithoutZoneInEveryLocale)
     QLocale::setDefault(Before);
 }
 
+class PollErrorTest : public WindowFixture {};
+
+// The poll catches nothing: a database error is shown once the timer runs again, and the next
+// tick polls again.
+TEST_F(PollErrorTest, ADatabaseErrorIsShownWithThePollTimerBackOn)
+{
+    struct TimerAtMessage : TRecordingPresenter {
+        QTimer* Timer = nullptr;
+        QList<bool> Active;
+        int Present(const TTaskDialogSpec& Spec, bool& Verified) override
+        {
+            Active << (Timer && Timer->isActive());
+            return TRecordingPresenter::Present(Spec, Verified);
+        }
+    };
+    Data->Request(10, 11, "Uno");
+    ASSERT_TRUE(Start());
+    TimerAtMessage Watch;
+    Watch.Timer = Window->tmAvisos;
+    // a condition the database refuses (no such column)
+    ParamZudedavo.FilterActive = true;
+    ParamZudedavo.FilterSQL = "Request.Gone = 1";
+    Tick();
+    ASSERT_EQ(Watch.Count(), 1);
+    EXPECT_EQ(Watch.Last().Kind, 1);
+    EXPECT_EQ(Watch.Active, QList<bool>{true});
+    EXPECT_TRUE(Window->tmAvisos->isActive());
+    EXPECT_FALSE(Window->Revisando());
+
+    ParamZudedavo.FilterSQL.clear();
+    Data->Request(20, 11, "Dos");
+    Tick();
+    EXPECT_EQ(Watch.Count(), 1);
+    EXPECT_EQ(Shown(), (QList<qint64>{10, 20}));
+}
+
 }  // namespace
