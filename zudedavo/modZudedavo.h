@@ -33,6 +33,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAdvAlertWindow;
+class TfrmZudedavoConfig;
 
 class TfrmZudedavo : public QWidget {
     Q_OBJECT
@@ -100,35 +101,10 @@ public:
     QMenu* popAlertWindow = nullptr;
     QToolButton* btnMenu = nullptr;  // the tray menu on the window, shown only without a tray
 
-    // The configuration window's controls: null until the window is first shown.
-    QTabWidget* pgMain = nullptr;
-    QWidget* pageGeneral = nullptr;
-    QWidget* pageFiltro = nullptr;
+    // The configuration window's pages and buttons: null until the window is first shown.
+    TfrmZudedavoConfig* pgMain = nullptr;
     QPushButton* btnAceptar = nullptr;
     QPushButton* btnCancelar = nullptr;
-    QCheckBox* chbIniciaAuto = nullptr;
-    QCheckBox* chbSendPopup = nullptr;
-    QCheckBox* chbSendEmail = nullptr;
-    QLineEdit* edEmail = nullptr;
-    QSpinBox* edTiempoOpen = nullptr;
-    QSpinBox* edTiempoReload = nullptr;
-    QRadioButton* rbConFiltro = nullptr;
-    QRadioButton* rbSinFiltro = nullptr;
-    QComboBox* cbFiltroTIPO = nullptr;
-    // Rows 1 to 4: user name, group 1, group 2, description (index 0 unused).
-    QCheckBox* chbFiltro[6] = {};
-    QComboBox* cbFiltro[5] = {};
-    QLineEdit* edFiltro[5] = {};
-    QGroupBox* rgFiltroPriori = nullptr;
-    QRadioButton* rbPrioriNormal = nullptr;
-    QRadioButton* rbPrioriUrgente = nullptr;
-
-    // Index of the chosen item of rgFiltroPriori: 0 Normal, 1 Urgente, -1 none.
-    int PrioriIndex() const;
-    void SetPrioriIndex(int Index);
-    // Value (ID) of a lookup list; -1 without a selection.
-    static int LookupValue(const QComboBox* Box);
-    static void SetLookupValue(QComboBox* Box, int Value);
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -137,11 +113,6 @@ protected:
 private:
     bool OpenAccess();
     void UpdateSchema();
-    // The configuration window's values over P.
-    void ReadConfiguration(TParamZudedavo& P) const;
-    void ShowProblem(const TParamProblem& Problem);
-    void EnableRowRule(int Row);
-    void EnablePriorityRule();
     void BuildUi();
     void EnsureUi();
     void Retranslate();
@@ -158,10 +129,6 @@ private:
     QHBoxLayout* ButtonStrip_ = nullptr;
 
     int AlertDisplayTime_ = 55000;
-
-    QLabel* Labels_[12] = {};
-    QGroupBox* grpAvisos_ = nullptr;
-    QGroupBox* grpFiltro_ = nullptr;
 };
 
 extern TfrmZudedavo* frmZudedavo;

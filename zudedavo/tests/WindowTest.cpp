@@ -3,6 +3,7 @@
 #include "DesktopTesting.h"
 #include "KX9Starts.h"
 #include "Registry.h"
+#include "TfrmZudedavoConfig.h"
 #include "WindowFixture.h"
 #include "ZudedavoStart.h"
 #include "RegistryValues.h"
@@ -102,8 +103,8 @@ TEST_F(WindowTest, StartAppliesCorrectedTimesAndRunsTheService)
         EXPECT_FALSE(Window->isVisible());
     }
     Configure();
-    EXPECT_EQ(Window->edTiempoOpen->value(), 1);
-    EXPECT_EQ(Window->edTiempoReload->value(), 5);
+    EXPECT_EQ(Window->pgMain->edTiempoOpen->value(), 1);
+    EXPECT_EQ(Window->pgMain->edTiempoReload->value(), 5);
 
     // the refresh of the icon fires once
     QMetaObject::invokeMethod(Window->tmActualiza_Inicio, "timeout");
@@ -163,24 +164,24 @@ TEST_F(WindowTest, ValidationMessagesPagesAndFocus)
         "\"Virozizeraviv id Oderavovira\".");
     auto Rule = [](int row, int cond, const char* text) {
         return [=](TfrmZudedavo& W) {
-            W.rbConFiltro->click();
-            W.chbFiltro[row]->click();
-            TfrmZudedavo::SetLookupValue(W.cbFiltro[row], cond);
-            W.edFiltro[row]->setText(QString::fromUtf8(text));
+            W.pgMain->rbConFiltro->click();
+            W.pgMain->chbFiltro[row]->click();
+            TfrmZudedavoConfig::SetLookupValue(W.pgMain->cbFiltro[row], cond);
+            W.pgMain->edFiltro[row]->setText(QString::fromUtf8(text));
         };
     };
     const std::vector<Case> cases = {
-        {"no way to be told", [](TfrmZudedavo& W) { W.chbSendPopup->setChecked(false); },
+        {"no way to be told", [](TfrmZudedavo& W) { W.pgMain->chbSendPopup->setChecked(false); },
          QString::fromUtf8("Debe seleccionar algún medio por el cual desea recibir los avisos."), 0},
-        {"mail without an account", [](TfrmZudedavo& W) { W.chbSendEmail->setChecked(true); W.edEmail->setText("a@b.cd"); },
+        {"mail without an account", [](TfrmZudedavo& W) { W.pgMain->chbSendEmail->setChecked(true); W.pgMain->edEmail->setText("a@b.cd"); },
          ServerMsg, -1},
-        {"open below", [](TfrmZudedavo& W) { W.edTiempoOpen->setValue(0); },
+        {"open below", [](TfrmZudedavo& W) { W.pgMain->edTiempoOpen->setValue(0); },
          "El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser menor a 1 minutos.", 0},
-        {"open above", [](TfrmZudedavo& W) { W.edTiempoOpen->setValue(6); },
+        {"open above", [](TfrmZudedavo& W) { W.pgMain->edTiempoOpen->setValue(6); },
          "El tiempo para \"Mantener abierta la ventana de Aviso\" no debe ser mayor a 5 minutos.", 0},
-        {"reload 4", [](TfrmZudedavo& W) { W.edTiempoReload->setValue(4); },
+        {"reload 4", [](TfrmZudedavo& W) { W.pgMain->edTiempoReload->setValue(4); },
          "El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser menor a 5 minutos.", 0},
-        {"reload 181", [](TfrmZudedavo& W) { W.edTiempoReload->setValue(181); },
+        {"reload 181", [](TfrmZudedavo& W) { W.pgMain->edTiempoReload->setValue(181); },
          "El tiempo para \"Verificar si hay Solicitudes reportadas\" no debe ser mayor a 180 minutos.", 0},
         {"no user name text", Rule(1, 1, "   "),
          QString::fromUtf8("Debe teclear el texto que se usará para filtrar el nombre del usuario."), 1},
@@ -188,9 +189,9 @@ TEST_F(WindowTest, ValidationMessagesPagesAndFocus)
         {"hyphen in group 1", Rule(2, 3, "Pl-1"), QString::fromUtf8("Solo está permitido escribir letras y números."), 1},
         {"no condition for group 2", Rule(3, -1, "Sur"),
          QString::fromUtf8("Debe seleccionar el tipo de condición que aplicará al \"Grupo 2\"..."), 1},
-        {"no kind", [](TfrmZudedavo& W) { W.rbConFiltro->click(); TfrmZudedavo::SetLookupValue(W.cbFiltroTIPO, -1); },
+        {"no kind", [](TfrmZudedavo& W) { W.pgMain->rbConFiltro->click(); TfrmZudedavoConfig::SetLookupValue(W.pgMain->cbFiltroTIPO, -1); },
          "Debe seleccionar como desea que se cumplan las reglas seleccionadas.", 1},
-        {"no priority", [](TfrmZudedavo& W) { W.rbConFiltro->click(); W.chbFiltro[5]->click(); W.SetPrioriIndex(-1); },
+        {"no priority", [](TfrmZudedavo& W) { W.pgMain->rbConFiltro->click(); W.pgMain->chbFiltro[5]->click(); W.pgMain->SetPrioriIndex(-1); },
          "Debe seleccionar el tipo de prioridad.", 1},
     };
     for (const Case& c : cases) {
@@ -199,7 +200,7 @@ TEST_F(WindowTest, ValidationMessagesPagesAndFocus)
         const int before = Window->pgMain->currentIndex();
         c.set(*Window);
         if (std::string(c.what) == "no condition for group 2")
-            TfrmZudedavo::SetLookupValue(Window->cbFiltro[3], -1);
+            TfrmZudedavoConfig::SetLookupValue(Window->pgMain->cbFiltro[3], -1);
         Presenter.Clear();
         Window->btnAceptar->click();
         EXPECT_EQ(LastMessage(), c.message) << c.what;
@@ -216,8 +217,8 @@ TEST_F(WindowTest, ValidationMessagesPagesAndFocus)
              {"   ", QString::fromUtf8("Debe teclear el correo electrónico.")},
              {"abc@def", QString::fromUtf8("El correo electrónico está mal escrito. Sintaxis incorrecta.")}}) {
         Configure();
-        Window->chbSendEmail->setChecked(true);
-        Window->edEmail->setText(address);
+        Window->pgMain->chbSendEmail->setChecked(true);
+        Window->pgMain->edEmail->setText(address);
         Presenter.Clear();
         Window->btnAceptar->click();
         EXPECT_EQ(LastMessage(), message);
@@ -233,20 +234,20 @@ TEST_F(WindowTest, SaveStoresAppliesAndPolls)
     Data->Request(20, 12, "Dos", 1, false);
     Configure();
     EXPECT_EQ(Window->pgMain->currentIndex(), 0);
-    Window->chbIniciaAuto->setChecked(true);
-    Window->chbSendEmail->click();
-    EXPECT_TRUE(Window->edEmail->isEnabled());
-    Window->edEmail->setText("  jefe@example.com  ");
-    Window->edTiempoOpen->setValue(5);
-    Window->edTiempoReload->setValue(180);
-    Window->rbConFiltro->click();
-    EXPECT_EQ(TfrmZudedavo::LookupValue(Window->cbFiltroTIPO), 1) << "todas by default";
-    TfrmZudedavo::SetLookupValue(Window->cbFiltroTIPO, 2);
-    Window->chbFiltro[1]->click();
-    EXPECT_EQ(TfrmZudedavo::LookupValue(Window->cbFiltro[1]), 1) << "contiene by default";
-    Window->edFiltro[1]->setText(" Ana ");
-    Window->chbFiltro[5]->click();
-    EXPECT_EQ(Window->PrioriIndex(), 1) << "Urgente by default";
+    Window->pgMain->chbIniciaAuto->setChecked(true);
+    Window->pgMain->chbSendEmail->click();
+    EXPECT_TRUE(Window->pgMain->edEmail->isEnabled());
+    Window->pgMain->edEmail->setText("  jefe@example.com  ");
+    Window->pgMain->edTiempoOpen->setValue(5);
+    Window->pgMain->edTiempoReload->setValue(180);
+    Window->pgMain->rbConFiltro->click();
+    EXPECT_EQ(TfrmZudedavoConfig::LookupValue(Window->pgMain->cbFiltroTIPO), 1) << "todas by default";
+    TfrmZudedavoConfig::SetLookupValue(Window->pgMain->cbFiltroTIPO, 2);
+    Window->pgMain->chbFiltro[1]->click();
+    EXPECT_EQ(TfrmZudedavoConfig::LookupValue(Window->pgMain->cbFiltro[1]), 1) << "contiene by default";
+    Window->pgMain->edFiltro[1]->setText(" Ana ");
+    Window->pgMain->chbFiltro[5]->click();
+    EXPECT_EQ(Window->pgMain->PrioriIndex(), 1) << "Urgente by default";
     Presenter.Clear();
     Window->btnAceptar->click();
     WaitForMailing();  // its poll mails the urgent one (to a server that is not there)
@@ -270,11 +271,11 @@ TEST_F(WindowTest, SaveStoresAppliesAndPolls)
 
     // filter off: the rows stay stored, the condition is empty, every request is listed
     Configure();
-    EXPECT_EQ(Window->edFiltro[1]->text(), " Ana ");
-    Window->rbSinFiltro->click();
-    EXPECT_FALSE(Window->chbFiltro[1]->isEnabled());
-    EXPECT_FALSE(Window->edFiltro[1]->isEnabled());
-    Window->chbIniciaAuto->setChecked(false);
+    EXPECT_EQ(Window->pgMain->edFiltro[1]->text(), " Ana ");
+    Window->pgMain->rbSinFiltro->click();
+    EXPECT_FALSE(Window->pgMain->chbFiltro[1]->isEnabled());
+    EXPECT_FALSE(Window->pgMain->edFiltro[1]->isEnabled());
+    Window->pgMain->chbIniciaAuto->setChecked(false);
     Window->btnAceptar->click();
     EXPECT_EQ(ParamZudedavo.FilterSQL, "");
     EXPECT_TRUE(Record().value("Filter_Item1_Active").toBool());
@@ -323,10 +324,10 @@ TEST_F(WindowTest, ScreenshotsOfBothPagesAndTheAlertWindow)
     Data->Request(57, 11, "Fuga de agua en el baño de la planta baja", 1, true);
     ASSERT_TRUE(Start());
     Configure();
-    Window->rbConFiltro->click();
-    Window->chbFiltro[1]->click();
-    Window->edFiltro[1]->setText("Ana");
-    Window->chbFiltro[5]->click();
+    Window->pgMain->rbConFiltro->click();
+    Window->pgMain->chbFiltro[1]->click();
+    Window->pgMain->edFiltro[1]->setText("Ana");
+    Window->pgMain->chbFiltro[5]->click();
     const QString general = kxtest::SaveScreenshot(*Window, "zudedavo_config_general");
     Window->pgMain->setCurrentIndex(1);
     const QString filter = kxtest::SaveScreenshot(*Window, "zudedavo_config_filter");
@@ -356,7 +357,7 @@ TEST_F(WindowTest, EnglishCatalogueRetranslatesTheWindowAndMenu)
     EXPECT_EQ(Window->btnAceptar->text(), "Save");
     EXPECT_EQ(Window->pgMain->tabText(1), "Filter for notices");
     EXPECT_EQ(Window->act_ActivaAvisos->text(), "Pause the notice service");
-    EXPECT_EQ(Window->cbFiltroTIPO->itemText(1), "cualquiera de") << "the lookup lists keep the texts of the start";
+    EXPECT_EQ(Window->pgMain->cbFiltroTIPO->itemText(1), "cualquiera de") << "the lookup lists keep the texts of the start";
     QCoreApplication::removeTranslator(&English);
     QCoreApplication::processEvents();
     EXPECT_EQ(Window->btnAceptar->text(), "Guardar");
@@ -383,21 +384,21 @@ TEST_F(NoTrayTest, WithoutATrayTheWindowStaysOnScreenWithTheMenu)
     EXPECT_EQ(Window->btnMenu->menu(), Window->popZudedavo);
     EXPECT_EQ(Shown(), QList<qint64>{10}) << "it polls and alerts all the same";
     EXPECT_TRUE(Window->tmAvisos->isActive());
-    EXPECT_EQ(Window->edTiempoReload->value(), 10) << "the stored settings are on show";
+    EXPECT_EQ(Window->pgMain->edTiempoReload->value(), 10) << "the stored settings are on show";
     const QString shot = kxtest::SaveScreenshot(*Window, "zudedavo_no_tray");
     EXPECT_EQ(QImage(shot).size(), QSize(482, 308));
 
     // "Cancelar" drops the edits and leaves the window where it is
-    Window->edTiempoReload->setValue(30);
+    Window->pgMain->edTiempoReload->setValue(30);
     Window->btnCancelar->click();
     EXPECT_TRUE(Window->isVisible());
-    EXPECT_EQ(Window->edTiempoReload->value(), 10);
+    EXPECT_EQ(Window->pgMain->edTiempoReload->value(), 10);
     EXPECT_TRUE(Window->tmAvisos->isActive());
 
     // "Configurar ..." stops the poll until the window is saved; the window stays
     Window->act_Configuracion->trigger();
     EXPECT_FALSE(Window->tmAvisos->isActive());
-    Window->edTiempoReload->setValue(20);
+    Window->pgMain->edTiempoReload->setValue(20);
     Window->btnAceptar->click();
     EXPECT_EQ(Presenter.Count(), 0) << LastMessage().toStdString();
     EXPECT_TRUE(Window->isVisible());
