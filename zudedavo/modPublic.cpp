@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "DataFolder.h"
+#include "RegistryValues.h"
 #include "RequestsConfig.h"
 #include "modPublicEmail.h"
 
@@ -80,6 +81,15 @@ QString QuotedStr(const QString& Value)
     QString Inner = Value;
     Inner.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + Inner + QLatin1Char('\'');
+}
+
+void TParamZudedavo::ApplyAutostart() const
+{
+    const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
+    if (StartAuto)
+        WriteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"), QCoreApplication::applicationFilePath());
+    else
+        DeleteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"));
 }
 
 void TParamZudedavo::CheckTimeOpen()

@@ -45,6 +45,8 @@ struct TParamZudedavo : TRequestsParams {
     // Times outside their bounds back to their defaults (1 and 10 minutes).
     void CheckTimeOpen();
     void CheckTimeReload();
+    // The start with the session (the Run key's value ZudedavoKX) as StartAuto says.
+    void ApplyAutostart() const;
     // Whether the settings as entered may be saved; otherwise the first problem, in the
     // window's order. AccountUsable is asked only when mail is on.
     bool Validate(const std::function<bool()>& AccountUsable, TParamProblem& Problem) const;

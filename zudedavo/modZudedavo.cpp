@@ -6,41 +6,21 @@
 #include "TAdvAlertWindow.h"
 #include "TfrmZudedavoConfig.h"
 #include "TrayMenuButton.h"
-#include "ZudDataBusinessSOAP.h"
-#include "TMailing.h"
-#include "ZudDataBusinessSolicitudes.h"
-#include "modDataBusinessADOActualizaSOL.h"
 #include "modDataZudedavo.h"
 #include "modPublic.h"
 #include "modPublicDialogs.h"
-#include "modPublicEmail.h"
-#include "RegistryValues.h"
 #include "RequestsSettings.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QImageReader>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QSet>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,7 +31,6 @@ std::optional<bool> TfrmZudedavo::TrayHostOverride;
 namespace {
 
 constexpr int AlertMsPerMinute = 55000;
-const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
 
 // Restores the cursor however the block ends.
 struct HourGlass {
@@ -331,13 +310,7 @@ void TfrmZudedavo::ApplyPollInterval()
     tmAvisos->setInterval(ParamZudedavo.TimeReload * 60000);
 }
 
-void TfrmZudedavo::ApplyAutostart()
-{
-    if (ParamZudedavo.StartAuto)
-        WriteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"), QCoreApplication::applicationFilePath());
-    else
-        DeleteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"));
-}
+void TfrmZudedavo::ApplyAutostart() { ParamZudedavo.ApplyAutostart(); }
 
 // ---- timers and tray menu -----------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 // Zudedavo's main window: hidden behind the tray icon, shown only as the configuration window
-// (two pages). It opens the request database, runs the poll on its timer, fills the alert
-// window and mails each new request once.
+// (two pages, TfrmZudedavoConfig). It runs the poll engine (TZudedavoPoll) on its timer and
+// shows in the alert window what the engine hands over.
 //
 // Without a tray host on the desktop the window does not hide: it stays on screen as a normal
 // window with a "Menú" button that holds the tray menu's actions.
@@ -9,27 +9,15 @@
 #include "TZudedavoPoll.h"
 #include "modPublic.h"
 
-#include <QHash>
-#include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QSystemTrayIcon;
-class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAdvAlertWindow;
