@@ -177,4 +177,71 @@ TEST(InitParams, DataFolderAndModeFromRegistryAndRequestsCfg)
     DeleteRegistryValue(Key, "PathRedApplication");
 }
 
+// The settings record checks what the configuration window entered: the first problem wins,
+// in the window's order, each with the setting (and rule row) it is on.
+TEST(ParamValidate, FindsTheFirstProblemAndItsSetting)
+{
+    auto Good = [] {
+        TParamZudedavo P;
+        P.SendPopup = true;
+        P.SendEmail = true;
+        P.EmailTo = " jefe@example.com ";
+        P.TimeOpen = 1;
+        P.TimeReload = 180;
+        P.FilterActive = true;
+        P.FilterKind = 1;
+        P.ItemActive[2] = true;
+        P.ItemCond[2] = 3;
+        P.ItemValue[2] = " Ventas ";
+        P.ItemActive[5] = true;
+        P.ItemCond[5] = 0;
+        return P;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(TParamZudedavo&);
+        bool account;
+        TParamProblem::TSetting setting;
+        int row;
+        const char* start;
+    };
+    using P_ = TParamZudedavo;
+    const Case cases[] = {
+        {"none wrong", [](P_&) {}, true, TParamProblem::None, 0, ""},
+        {"no medium", [](P_& P) { P.SendPopup = P.SendEmail = false; P.TimeOpen = 0; }, false,
+         TParamProblem::Medium, 0, "Debe seleccionar algún medio"},
+        {"no account", [](P_& P) { P.EmailTo.clear(); }, false, TParamProblem::None, 0, "Está mal"},
+        {"no address", [](P_& P) { P.EmailTo = "  "; }, true, TParamProblem::EmailTo, 0, "Debe teclear el correo"},
+        {"bad address", [](P_& P) { P.EmailTo = "jefe"; }, true, TParamProblem::None, 0, ""},
+        {"open below", [](P_& P) { P.TimeOpen = 0; }, true, TParamProblem::TimeOpen, 0, "El tiempo para \"Mantener"},
+        {"open above", [](P_& P) { P.TimeOpen = 6; }, true, TParamProblem::TimeOpen, 0, "El tiempo para \"Mantener"},
+        {"reload below", [](P_& P) { P.TimeReload = 4; }, true, TParamProblem::TimeReload, 0, "El tiempo para \"Verificar"},
+        {"reload above", [](P_& P) { P.TimeReload = 181; }, true, TParamProblem::TimeReload, 0, "El tiempo para \"Verificar"},
+        {"no kind", [](P_& P) { P.FilterKind = -1; }, true, TParamProblem::FilterKind, 0, "Debe seleccionar como"},
+        {"no condition", [](P_& P) { P.ItemCond[2] = -1; }, true, TParamProblem::ItemCond, 2, "Debe seleccionar el tipo de condición que aplicará al Grupo 1."},
+        {"no text", [](P_& P) { P.ItemValue[2] = "   "; }, true, TParamProblem::ItemValue, 2, "Debe teclear el texto que se usará para filtrar el Grupo 1."},
+        {"bad text", [](P_& P) { P.ItemValue[2] = "a-b"; }, true, TParamProblem::ItemValue, 2, "Solo está permitido"},
+        {"no priority", [](P_& P) { P.ItemCond[5] = -1; }, true, TParamProblem::Priority, 0, "Debe seleccionar el tipo de prioridad."},
+        {"rules off", [](P_& P) { P.FilterActive = false; P.FilterKind = -1; P.ItemCond[2] = -1; }, true, TParamProblem::None, 0, ""},
+        {"mail off", [](P_& P) { P.SendEmail = false; P.EmailTo = "jefe"; }, false, TParamProblem::None, 0, ""},
+    };
+    for (const Case& c : cases) {
+        TParamZudedavo P = Good();
+        c.change(P);
+        int Asked = 0;
+        TParamProblem Problem;
+        const bool Ok = P.Validate([&] { ++Asked; return c.account; }, Problem);
+        // "bad address" is the one problem of no setting with the address check's own text
+        const bool Expected = !*c.start && c.setting == TParamProblem::None && std::string(c.name) != "bad address";
+        EXPECT_EQ(Ok, Expected) << c.name;
+        EXPECT_EQ(Asked, P.SendEmail ? 1 : 0) << c.name << ": the account is read only with mail on";
+        if (Ok)
+            continue;
+        EXPECT_EQ(Problem.Setting, c.setting) << c.name;
+        EXPECT_EQ(Problem.Row, c.row) << c.name;
+        EXPECT_TRUE(Problem.Message.startsWith(QString::fromUtf8(c.start))) << c.name << Problem.Message.toStdString();
+        EXPECT_FALSE(Problem.Message.isEmpty()) << c.name;
+    }
+}
+
 }  // namespace
