@@ -5,7 +5,7 @@
 
 #include "Ado.h"
 #include "TSMTPAccount.h"
-#include "modPublicModule.h"
+#include "RequestsSettings.h"
 
 #include <QString>
 
