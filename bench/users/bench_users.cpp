@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -55,6 +56,22 @@ qint64 PeakKb()
             return Line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
+
+// Requsers' users window for one round, named by frmMain while it lives, as the program names it.
+class UsersWindow {
+public:
+    UsersWindow() : Window_(std::make_unique<TfrmMain>()) { frmMain = Window_.get(); }
+    ~UsersWindow()
+    {
+        Window_.reset();
+        frmMain = nullptr;
+    }
+    UsersWindow(const UsersWindow&) = delete;
+    UsersWindow& operator=(const UsersWindow&) = delete;
+
+private:
+    std::unique_ptr<TfrmMain> Window_;
+};
 
 // The users window on PhotoUsers users with 1 MB photos in one mode: opened and painted, then
 // the first user's photo replaced and stored. False when a step failed.
@@ -85,7 +102,7 @@ bool LargePhotoRun(TRequestsAccessMode Mode, int Rounds)
     for (int R = 0; R < Rounds; ++R) {
         QElapsedTimer T;
         T.start();
-        frmMain = new TfrmMain;
+        const UsersWindow Round;
         frmMain->show();
         const QPixmap Painted = frmMain->grab();
         Open.push_back(T.nsecsElapsed() / 1e6);
@@ -104,8 +121,6 @@ bool LargePhotoRun(TRequestsAccessMode Mode, int Rounds)
             std::fprintf(stderr, "bench_users: storing a 1 MB photo failed: %s\n", E.what());
         }
         Store.push_back(T.nsecsElapsed() / 1e6);
-        delete frmMain;
-        frmMain = nullptr;
         if (!Stored)
             return false;
     }
@@ -204,7 +219,7 @@ int main(int argc, char** argv)
         }
 
         T.restart();
-        frmMain = new TfrmMain;
+        const UsersWindow Round;
         frmMain->show();
         const QPixmap Painted = frmMain->grab();  // the grid filled and painted
         Window.push_back(T.nsecsElapsed() / 1e6);
@@ -215,8 +230,6 @@ int main(int argc, char** argv)
         frmMain->GridViewUsuarios->viewport()->grab();
         Group.push_back(T.nsecsElapsed() / 1e6);
 
-        delete frmMain;
-        frmMain = nullptr;
         if (Painted.isNull() || Shown != UserCount) {
             std::fprintf(stderr, "bench_users: the window showed %d rows\n", Shown);
             return 2;

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 namespace {
 
 class DesktopEnvironment : public ::testing::Environment {
@@ -26,10 +28,10 @@ public:
         static int Argc = 1;
         static char Name[] = "kx_install_tests";
         static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        App = std::make_unique<QApplication>(Argc, Argv);
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 
@@ -86,7 +88,7 @@ class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Root = new QTemporaryDir();
+        Root = std::make_unique<QTemporaryDir>();
         Prefix = Root->filePath(QStringLiteral("prefix"));
         // By its component, so the manifest of the user's own install (install_manifest.txt)
         // stays as it is.
@@ -97,8 +99,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete Root;
-        Root = nullptr;
+        Root.reset();
     }
     void SetUp() override { ASSERT_EQ(InstallCode, 0) << InstallLog.toStdString(); }
 
@@ -131,7 +132,7 @@ protected:
         return Env;
     }
 
-    static inline QTemporaryDir* Root = nullptr;
+    static inline std::unique_ptr<QTemporaryDir> Root;
     static inline QString Prefix, InstallLog;
     static inline int InstallCode = -1;
 };

@@ -4,6 +4,8 @@
 #include "XmlScreen.h"
 #include "modDataBusinessADOActualizaSOL.h"
 
+#include "ScopeGuard.h"
+
 #include <QCoreApplication>
 
 #include <climits>
@@ -128,6 +130,8 @@ int ServiceDatabase::nextId(const QString& sql)
 
 bool ServiceDatabase::nuevaSol(const NuevaSolicitud& s, QString& msgError, int* idRequestOut)
 {
+    // a failure, reported or refused, leaves no transaction open
+    kx::ScopeGuard endTransaction([this] { rollbackQuietly(); });
     try {
         ado::Connection& c = db();
         // IMMEDIATE: the write lock is held from before the ids are read, so two
@@ -146,16 +150,13 @@ bool ServiceDatabase::nuevaSol(const NuevaSolicitud& s, QString& msgError, int* 
                                  ":pStatusType)"),
                   {idReqStatus, idRequest, 1, s.fechaHora, s.comentario, s.idUser, s.solicitante, 1});
         transaction.commit();
+        endTransaction.dismiss();
         if (idRequestOut)
             *idRequestOut = idRequest;
         return true;
     } catch (const ado::Error& e) {
         msgError = e.message();
-        rollbackQuietly();
         return false;
-    } catch (const Refusal&) {
-        rollbackQuietly();
-        throw;
     }
 }
 
@@ -262,55 +263,53 @@ QVector<ado::UpdateError> ServiceDatabase::applyUpdates(const QString& provider,
     };
 
     QVector<ado::UpdateError> errors;
-    try {
-        ado::Transaction transaction(c);
-        for (int i = 0; i < delta.changes.size(); ++i) {
-            const ado::Change& ch = delta.changes[i];
-            try {
-                QVariantList params;
-                int affected = 1;
-                if (ch.kind == ado::ChangeKind::Insert) {
-                    QStringList marks;
-                    for (int j = 0; j < columns.size(); ++j) {
-                        marks << QStringLiteral("?");
+    kx::ScopeGuard endTransaction([this] { rollbackQuietly(); });  // an exception leaves no transaction open
+    ado::Transaction transaction(c);
+    for (int i = 0; i < delta.changes.size(); ++i) {
+        const ado::Change& ch = delta.changes[i];
+        try {
+            QVariantList params;
+            int affected = 1;
+            if (ch.kind == ado::ChangeKind::Insert) {
+                QStringList marks;
+                for (int j = 0; j < columns.size(); ++j) {
+                    marks << QStringLiteral("?");
+                    params << ch.newRow[j];
+                }
+                c.provider().execute(QStringLiteral("INSERT INTO Users (%1) VALUES (%2)")
+                                         .arg(columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                                     params);
+            } else if (ch.kind == ado::ChangeKind::Update) {
+                QStringList sets;
+                for (int j = 0; j < columns.size(); ++j)
+                    if (!sameValue(ch.oldRow[j], ch.newRow[j])) {
+                        sets << columns[j] + " = ?";
                         params << ch.newRow[j];
                     }
-                    c.provider().execute(QStringLiteral("INSERT INTO Users (%1) VALUES (%2)")
-                                             .arg(columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                                         params);
-                } else if (ch.kind == ado::ChangeKind::Update) {
-                    QStringList sets;
-                    for (int j = 0; j < columns.size(); ++j)
-                        if (!sameValue(ch.oldRow[j], ch.newRow[j])) {
-                            sets << columns[j] + " = ?";
-                            params << ch.newRow[j];
-                        }
-                    if (!sets.isEmpty()) {
-                        const QString where = keyCondition(ch.oldRow, params);
-                        affected = c.provider().execute(
-                            QStringLiteral("UPDATE Users SET %1 WHERE %2").arg(sets.join(QLatin1String(", ")), where),
-                            params);
-                    }
-                } else {
+                if (!sets.isEmpty()) {
                     const QString where = keyCondition(ch.oldRow, params);
-                    affected = c.provider().execute(QStringLiteral("DELETE FROM Users WHERE %1").arg(where), params);
+                    affected = c.provider().execute(
+                        QStringLiteral("UPDATE Users SET %1 WHERE %2").arg(sets.join(QLatin1String(", ")), where),
+                        params);
                 }
-                if (affected == 0)
-                    throw ado::Error(QStringLiteral("EDatabaseError"),
-                                     QCoreApplication::translate("soapKX", "No se encontró el registro para actualizar."));
-            } catch (const ado::Error& e) {
-                errors << ado::UpdateError{i, e.message(), ch};
-                if (maxErrors >= 0 && errors.size() > maxErrors) {
-                    transaction.rollback();
-                    return errors;
-                }
+            } else {
+                const QString where = keyCondition(ch.oldRow, params);
+                affected = c.provider().execute(QStringLiteral("DELETE FROM Users WHERE %1").arg(where), params);
+            }
+            if (affected == 0)
+                throw ado::Error(QStringLiteral("EDatabaseError"),
+                                 QCoreApplication::translate("soapKX", "No se encontró el registro para actualizar."));
+        } catch (const ado::Error& e) {
+            errors << ado::UpdateError{i, e.message(), ch};
+            if (maxErrors >= 0 && errors.size() > maxErrors) {
+                transaction.rollback();
+                endTransaction.dismiss();
+                return errors;
             }
         }
-        transaction.commit();
-    } catch (...) {
-        rollbackQuietly();
-        throw;
     }
+    transaction.commit();
+    endTransaction.dismiss();
     return errors;
 }
 

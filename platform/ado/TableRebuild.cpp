@@ -3,6 +3,8 @@
 #include "SqlText.h"
 #include "SqliteProvider.h"
 
+#include "ScopeGuard.h"
+
 #include <optional>
 
 namespace ado {
@@ -15,21 +17,19 @@ void TableRebuild::addConstraints(const QString& table, const QString& constrain
         own.emplace(static_cast<Provider&>(p));
     const bool deferred = p.query(QStringLiteral("PRAGMA defer_foreign_keys"), {}).rows.value(0).value(0).toBool();
     p.exec("PRAGMA defer_foreign_keys = ON");
-    try {
-        p.exec("SAVEPOINT kx_add_constraint");
-        try {
-            rebuild(table, constraints);
-            p.exec("RELEASE kx_add_constraint");
-        } catch (...) {
-            p.execQuietly("ROLLBACK TO kx_add_constraint");
-            p.execQuietly("RELEASE kx_add_constraint");
-            throw;
-        }
-    } catch (...) {
+    kx::ScopeGuard restoreDeferral([&] {
         if (!deferred)
             p.execQuietly("PRAGMA defer_foreign_keys = OFF");
-        throw;
-    }
+    });
+    p.exec("SAVEPOINT kx_add_constraint");
+    kx::ScopeGuard undoRebuild([&] {
+        p.execQuietly("ROLLBACK TO kx_add_constraint");
+        p.execQuietly("RELEASE kx_add_constraint");
+    });
+    rebuild(table, constraints);
+    p.exec("RELEASE kx_add_constraint");
+    undoRebuild.dismiss();
+    restoreDeferral.dismiss();
     if (!deferred)
         p.exec("PRAGMA defer_foreign_keys = OFF");
     if (own)

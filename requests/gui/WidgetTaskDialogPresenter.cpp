@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <memory>
+
 QWidget* TaskDialogParentWindow(QObject* Owner)
 {
     for (QObject* O = Owner; O; O = O->parent())
@@ -19,12 +21,14 @@ int TWidgetTaskDialogPresenter::Present(const TTaskDialogSpec& Spec, bool& Verif
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return AnswerUnseenDialog(Spec);
     // On the heap and watched: a parent window deleted while the dialog runs deletes it too.
-    QPointer<TAdvTaskDialogEx> Dialog = new TAdvTaskDialogEx(Spec, TaskDialogParentWindow(Spec.Owner));
+    auto Dialog = std::make_unique<TAdvTaskDialogEx>(Spec, TaskDialogParentWindow(Spec.Owner));
+    const QPointer<TAdvTaskDialogEx> Alive = Dialog.get();
     const int Result = Dialog->exec();
-    if (!Dialog)
+    if (!Alive) {
+        (void)Dialog.release();  // gone with its parent
         return Spec.CloseResult();
+    }
     Verified = Dialog->IsVerified();
-    delete Dialog.data();
     return Result;
 }
 

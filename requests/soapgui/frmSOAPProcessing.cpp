@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <memory>
+#include <utility>
+
 TfrmSOAPProcessing* frmSOAPProcessing = nullptr;
 
 namespace {
@@ -112,12 +115,10 @@ void ShowSOAPProcessing(const QString& Text)
 
 void HideSOAPProcessing()
 {
-    if (!frmSOAPProcessing)
-        return;
-    TfrmSOAPProcessing* Window = frmSOAPProcessing;
-    frmSOAPProcessing = nullptr;
-    Window->close();
-    delete Window;
+    // the global names it no longer while it closes and goes
+    const std::unique_ptr<TfrmSOAPProcessing> Window(std::exchange(frmSOAPProcessing, nullptr));
+    if (Window)
+        Window->close();
 }
 
 void InstallSOAPProcessingWindow()

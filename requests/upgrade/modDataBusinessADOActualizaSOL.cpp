@@ -1,5 +1,7 @@
 #include "modDataBusinessADOActualizaSOL.h"
 
+#include "ScopeGuard.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -86,12 +88,9 @@ void TDataBusinessADOActualizaSOL::notifica(const QString& sql, const QVariantLi
 
 void TDataBusinessADOActualizaSOL::Ejecuta(const QString& sentencia)
 {
-    try {
-        ADOCnSolicitud.execute(sentencia);
-    } catch (...) {
-        notifica(sentencia, {}, false);
-        throw;
-    }
+    kx::ScopeGuard fallida([&] { notifica(sentencia, {}, false); });
+    ADOCnSolicitud.execute(sentencia);
+    fallida.dismiss();
     notifica(sentencia, {}, true);
 }
 
@@ -125,15 +124,13 @@ bool TDataBusinessADOActualizaSOL::ExisteRegistro(const QString& tabla, const QS
     dsTmp.close();
     dsTmp.setCommandText(sql);
     dsTmp.setParameters({});
-    bool existe = false;
-    try {
-        dsTmp.open();
-        existe = !dsTmp.isEmpty();
-    } catch (...) {
+    kx::ScopeGuard fallida([&] {
         dsTmp.close();
         notifica(sql, {}, false);
-        throw;
-    }
+    });
+    dsTmp.open();
+    const bool existe = !dsTmp.isEmpty();
+    fallida.dismiss();
     dsTmp.close();
     notifica(sql, {}, true);
     return existe;

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 
 namespace {
 
@@ -25,10 +27,10 @@ public:
         static int Argc = 1;
         static char Name[] = "kxpicture_tests";
         static char* Argv[] = {Name, nullptr};
-        App = new QGuiApplication(Argc, Argv);
+        App = std::make_unique<QGuiApplication>(Argc, Argv);
     }
-    void TearDown() override { delete App; }
-    QGuiApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QGuiApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 class DesktopEnvironment : public ::testing::Environment {
@@ -22,10 +24,10 @@ public:
         static int Argc = 1;
         static char Name[] = "tst_AlertOnDesktop";
         static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        App = std::make_unique<QApplication>(Argc, Argv);
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 

@@ -16,6 +16,8 @@
 #include <QTranslator>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 class WidgetEnvironment : public ::testing::Environment {
@@ -25,10 +27,10 @@ public:
         static int Argc = 1;
         static char Name[] = "tst_TAdvAlertWindow";
         static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        App = std::make_unique<QApplication>(Argc, Argv);
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 

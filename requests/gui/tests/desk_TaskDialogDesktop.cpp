@@ -13,6 +13,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 class WidgetEnvironment : public ::testing::Environment {
@@ -22,11 +24,11 @@ public:
         static int Argc = 1;
         static char Name[] = "desk_TaskDialogDesktop";
         static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        App = std::make_unique<QApplication>(Argc, Argv);
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 

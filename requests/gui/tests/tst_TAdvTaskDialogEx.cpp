@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 class WidgetEnvironment : public ::testing::Environment {
@@ -23,11 +25,11 @@ public:
         static int Argc = 1;
         static char Name[] = "tst_TAdvTaskDialogEx";
         static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        App = std::make_unique<QApplication>(Argc, Argv);
         SetProgramTitle("Zudedavo");
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
@@ -240,12 +242,12 @@ TEST(WidgetPresenter, RunsTheDialogModallyOverTheOwnersWindow)
 TEST(WidgetPresenter, OwnerDeletedWhileTheDialogIsOpen)
 {
     InstallWidgetTaskDialogPresenter();
-    auto* Window = new QWidget;
+    auto Window = std::make_unique<QWidget>();
     QTimer::singleShot(0, [&] {
         EXPECT_NE(qobject_cast<TAdvTaskDialogEx*>(QApplication::activeModalWidget()), nullptr);
-        delete Window;
+        Window.reset();
     });
-    EXPECT_EQ(ShowTaskDialog(Window, {}, "i", "c", 3, cbYes | cbNo, {}, cbYes, {}, "v"), idCancel);
+    EXPECT_EQ(ShowTaskDialog(Window.get(), {}, "i", "c", 3, cbYes | cbNo, {}, cbYes, {}, "v"), idCancel);
     EXPECT_FALSE(LastVerifyResult);
     SetTaskDialogPresenter(nullptr);
 }
