@@ -103,19 +103,19 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     Script s(lineas);
     const QString soloES = QStringLiteral("WHERE Id_Language = 'ES'");
 
-    // 1. Work tables.
+    // Work tables for the rows that are carried over.
     s.sentencia(QStringLiteral("CREATE TABLE KXServicePack_TMP (spClave nvarchar(15) NOT NULL, spDate datetime NULL, "
                                "spDescription nvarchar(255) NULL)"));
     s.sentencia(QStringLiteral("CREATE TABLE Country_TMP (IdCountry int NOT NULL, CountryName nvarchar(50) NULL, "
                                "CountryCode nvarchar(2) NULL, PhoneCode nvarchar(5) NULL)"));
     s.sentencia(QStringLiteral("CREATE TABLE Options_TMP (Opt_Group nvarchar(30) NOT NULL, Opt_Key nvarchar(30) NOT "
                                "NULL, Opt_Value nvarchar(255) NULL)"));
-    // A Users table that is per language already keeps its languages (see step 11).
+    // A Users table that is per language already keeps its languages (see the users' rows below).
     s << QStringLiteral("CREATE TABLE Users_TMP (") + u8(kDefinicionUsers) +
              (estado.usersConIdioma ? QStringLiteral(", Id_Language nvarchar(4) NULL)") : QStringLiteral(")"));
     s.go();
 
-    // 2. Copies of the current rows; per-language tables give their ES rows.
+    // Copies of the current rows; per-language tables give their ES rows.
     s << "INSERT INTO KXServicePack_TMP (spClave, spDate, spDescription)"
       << "SELECT spClave, spDate, spDescription FROM kxservicepack";
     if (estado.kxservicepackConIdioma)
@@ -134,20 +134,21 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     if (estado.usersConIdioma)
         s << QStringLiteral("INSERT INTO Users_TMP (") + u8(kColumnasUsers) + QStringLiteral(", Id_Language)")
           << QStringLiteral("SELECT ") + u8(kColumnasUsers) +
-                 // A row without a language must still match in step 11, or its user is lost.
+                 // A row without a language must still match when the users' rows are made again,
+                 // or its user is lost.
                  QStringLiteral(", COALESCE(Id_Language, '') FROM Users");
     else
         s << QStringLiteral("INSERT INTO Users_TMP (") + u8(kColumnasUsers) + QStringLiteral(")")
           << QStringLiteral("SELECT ") + u8(kColumnasUsers) + QStringLiteral(" FROM Users");
     s.go();
 
-    // 3.-4. Drops; the old tables must exist.
+    // Drops; the old tables must exist.
     for (const char* t : {"Status", "kxservicepack", "Country", "Options", "Users"})
         s.sentencia(QStringLiteral("DROP TABLE ") + u8(t));
     if (estado.existeSisLanguage)
         s.sentencia(QStringLiteral("DROP TABLE Sis_Language"));
 
-    // 5. The per-language tables, keys added afterwards.
+    // The per-language tables, keys added afterwards.
     s.sentencia(QStringLiteral("CREATE TABLE Status (Id_Status int NOT NULL, Description nvarchar(90) NULL, "
                                "Id_Language nvarchar(4) NOT NULL)"));
     s.sentencia(QStringLiteral("CREATE TABLE kxservicepack (spClave nvarchar(15) NOT NULL, spDate datetime NULL, "
@@ -162,7 +163,7 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     s.sentencia(QStringLiteral("CREATE TABLE Sis_Language (Id_Language nvarchar(4) NOT NULL, Description "
                                "nvarchar(50) NOT NULL)"));
 
-    // 6. Keys.
+    // Keys: a primary key for each table, and a foreign key to its language.
     s.sentencia(QStringLiteral("ALTER TABLE Sis_Language ADD CONSTRAINT PK_Sis_Language PRIMARY KEY (Id_Language)"));
     struct Claves {
         const char* tabla;
@@ -182,7 +183,7 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
                                    "Sis_Language (Id_Language), CONSTRAINT %3 PRIMARY KEY (%4)")
                         .arg(u8(c.tabla), u8(c.fk), u8(c.pk), u8(c.columnas)));
 
-    // 7.-8. Views.
+    // The views, made again over the per-language tables.
     for (const char* v : {"viewKXRequests", "viewKXRequestStatus", "viewRequests", "viewRequestStatus"})
         s.sentencia(QStringLiteral("DROP VIEW ") + u8(v));
     s << "CREATE VIEW viewKXRequests AS"
@@ -234,12 +235,12 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
       << "ON Request_Status.Id_UserStatus = Users.Id_User";
     s.go();
 
-    // 9. Languages.
+    // The languages the data is kept in.
     for (const Idioma& l : kSisLanguage)
         s.sentencia(QStringLiteral("INSERT INTO Sis_Language (Id_Language, Description) VALUES (%1, %2)")
                         .arg(TextoSQL(u8(l.id)), TextoSQL(u8(l.descripcion))));
 
-    // 10. Status texts; the old ones are not carried over.
+    // Status texts; the old ones are not carried over.
     for (int i = 0; i < 3; ++i) {
         const QString idioma = TextoSQL(u8(kIdiomasDatos[i]));
         for (int id = 1; id <= 14; ++id)
@@ -248,7 +249,7 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
                         QLatin1String(", ") % idioma % QLatin1Char(')'));
     }
 
-    // 11. One row per user and language.
+    // One row per user and language.
     s << QStringLiteral("INSERT INTO Users (") + u8(kColumnasUsers) + QStringLiteral(", Id_Language)")
       << QStringLiteral("SELECT ") + u8(kColumnasUsersTMP) + QStringLiteral(", Sis_Language.Id_Language")
       << "FROM Users_TMP, Sis_Language";
@@ -264,18 +265,18 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
     }
     s.go();
 
-    // 12. The first user's name.
+    // The first user's name.
     s.sentencia(QStringLiteral("UPDATE Users SET UserName = 'Administrador' WHERE Id_User = 1 AND Id_Language = 'ES'"));
     s.sentencia(QStringLiteral("UPDATE Users SET UserName = 'Administrador' WHERE Id_User = 1 AND Id_Language = 'PT'"));
     s.sentencia(QStringLiteral("UPDATE Users SET UserName = 'Administrator' WHERE Id_User = 1 AND Id_Language = 'EN'"));
 
-    // 13. Every option once per language.
+    // Every option once per language.
     s << "INSERT INTO Options (Opt_Group, Opt_Key, Opt_Value, Id_Language)"
       << "SELECT Options_TMP.Opt_Group, Options_TMP.Opt_Key, Options_TMP.Opt_Value, Sis_Language.Id_Language"
       << "FROM Options_TMP, Sis_Language";
     s.go();
 
-    // 14. Countries: catalogue names, codes from the old rows.
+    // Countries: catalogue names, codes from the old rows.
     for (const char* idioma : kIdiomasDatos) {
         const QString codigo = u8(idioma), codigoSQL = TextoSQL(codigo);
         for (int id = 1; id <= paiseskx::NumPaises; ++id) {
@@ -288,7 +289,7 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
         }
     }
 
-    // 15. Packages 1 to 3 again; a missing key makes a NULL spClave and fails.
+    // Packages 1 to 3 again; a missing key makes a NULL spClave and fails.
     for (const char* idioma : kIdiomasDatos)
         for (const auto& p : kPaquetesPrevios) {
             const QString descripcion = QLatin1String(idioma) == QLatin1String("ES") ? u8(p[1]) : QString();
@@ -298,7 +299,7 @@ void TDataBusinessADOActualizaSOL::GeneraScriptMultilenguaje(const EstadoMultile
             s.go();
         }
 
-    // 16. Work tables away.
+    // The work tables go.
     for (const char* t : {"KXServicePack_TMP", "Country_TMP", "Options_TMP", "Users_TMP"})
         s.sentencia(QStringLiteral("DROP TABLE ") + u8(t));
 }
