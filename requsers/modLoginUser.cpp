@@ -1,7 +1,7 @@
 #include "modLoginUser.h"
 
 #include "KXIcons.h"
-#include "modDataBusinessADOActualizaSOL.h"
+#include "TRequestsAccessStart.h"
 #include "modDataBusinessSOAP.h"
 #include "modDatos.h"
 #include "modPublicDialogs.h"
@@ -11,7 +11,6 @@
 #include "modmovRecordarPwd.h"
 #include "ui_modLoginUser.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -33,15 +32,6 @@ QString UsersFilter()
 }
 
 const QString UsersOrder = QStringLiteral(" ORDER BY UserName ");
-
-// The hourglass for the time of a call, also when it raises.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -122,24 +112,25 @@ void TfrmLoginUser::LoadUsers()
 {
     try {
         DataSourceUsers = nullptr;
-        if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
+        const TRequestsAccessMode Mode = cfgGenKX9.RequestsAccessMode;
+        if (Mode == maDirectAccess) {
             lbDataBase->setText(cfgGenKX9.ArchivoSol);
-            if (!Datos || !Datos->OpenRequestsDatabase()) {
-                ShowMessageDialog(this, tr("Error abriendo la base:") + lbDataBase->text(), 1);
-                return;
-            }
-            UpdateDatabase();
-        } else if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
+        } else if (Mode == maSOAPAccess) {
             fDataSOAP = new TDataBusinessSOAP(TSOAPProgram::Requsers, this);
-            if (!fDataSOAP->Initialize()) {
-                ShowMessageDialog(this, tr("Ocurrió un error al intentar conectar con el servicio web."), 1);
-                return;
-            }
-            UpdateDatabase();
-            lbDataBase->setText(fDataSOAP->CustomURL());
         } else {
             return;
         }
+        const TRequestsAccessStart Start(Mode, Datos ? &Datos->CnSolicitud : nullptr, fDataSOAP);
+        if (!Start.Open([] { return Datos->OpenRequestsDatabase(); })) {
+            ShowMessageDialog(this,
+                              Mode == maDirectAccess ? tr("Error abriendo la base:") + lbDataBase->text()
+                                                     : tr("Ocurrió un error al intentar conectar con el servicio web."),
+                              1);
+            return;
+        }
+        UpdateDatabase(Start);
+        if (fDataSOAP)
+            lbDataBase->setText(fDataSOAP->CustomURL());
         QueryUsers();
     } catch (const std::exception& e) {
         DataSourceUsers = nullptr;
@@ -167,20 +158,10 @@ void TfrmLoginUser::QueryUsers()
     }
 }
 
-void TfrmLoginUser::UpdateDatabase()
+void TfrmLoginUser::UpdateDatabase(const TRequestsAccessStart& Start)
 {
-    bool ok = false;
     QString message;
-    {
-        TWaitCursor wait;
-        if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
-            TDataBusinessADOActualizaSOL engine;
-            ok = engine.ActualizaEstructuraBD(Datos->CnSolicitud.connectionString(), message);
-        } else {
-            ok = fDataSOAP->UpdateDB_Structure();
-        }
-    }
-    if (!ok) {
+    if (!Start.UpdateSchema(message)) {
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") + message,
                           1);
     }

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDataBusinessSOAP;
+class TRequestsAccessStart;
 
 namespace Ui {
 class TfrmLoginUser;
@@ -56,7 +57,7 @@ protected:
 private:
     void LoadUsers();
     void QueryUsers();
-    void UpdateDatabase();
+    void UpdateDatabase(const TRequestsAccessStart& Start);
     void FillUserList();
     bool LocateSelectedUser(QString& Message);
     void btnAceptarClick();
