@@ -59,6 +59,9 @@ protected:
         ado::Connection Db(ado::jetConnectionString(DbFile));
         Db.open();
         QStringList Out;
+        // A file at the base level has no package table yet.
+        if (Db.query("SELECT name FROM sqlite_master WHERE name = 'kxservicepack'").rows.isEmpty())
+            return Out;
         for (const ado::Row& R : Db.query("SELECT DISTINCT spClave FROM kxservicepack ORDER BY spClave").rows)
             Out << R.value(0).toString();
         return Out;
