@@ -7,6 +7,7 @@
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
 #include "TUsersAccess.h"
+#include "UsersAccessFactory.h"
 #include "modDatos.h"
 #include "modHistEmail.h"
 #include "modMovUsers.h"
@@ -214,9 +215,10 @@ void TfrmMain::FormCreate()
 
     // 3, 4. The access object of the mode and the users; an error is shown and the window opens.
     try {
-        fUsers = new TUsersAccess(cfgGenKX9.RequestsAccessMode, this);
-        connect(fUsers, &TUsersAccess::UsersReloaded, this, &TfrmMain::UsersReloaded);
-        if (fUsers->Open()) {
+        fUsers = CreateUsersAccess(cfgGenKX9.RequestsAccessMode, this);
+        if (fUsers)
+            connect(fUsers, &TUsersAccess::UsersReloaded, this, &TfrmMain::UsersReloaded);
+        if (fUsers && fUsers->Open()) {
             GridViewUsuarios->setCurrentIndex(GridGroups->index(0, 0));
             ShowRecordCount();
         }
@@ -411,10 +413,7 @@ void TfrmMain::ShowUserEditor(int Mode)
     QVariant Remembered = Current ? Current->value(QStringLiteral("Id_User")) : QVariant();
     {
         auto Editor = std::make_unique<TfrmMovUsers>(this, fUsers);
-        if (fUsers->Direct())
-            Editor->SetUsersDataSet(&fUsers->dsUsers);
-        else
-            Editor->SetUsersDataSet(&fUsers->cdsUsers);
+        Editor->SetUsersDataSet(Ds);
         try {
             Editor->Start(Mode);
             Editor->exec();
@@ -501,11 +500,9 @@ void TfrmMain::act_HistEmailExecute()
     const ado::DataSet* Ds = CurrentUser();
     const bool Row = Ds != nullptr;
     TfrmHistEmail Dialog(this);
-    Dialog.fDataSolicitudes = fUsers ? fUsers->fDataSolicitudes : nullptr;
-    Dialog.fDataSOAP = fUsers ? fUsers->fDataSOAP : nullptr;
     Dialog.fIdUser = Row ? int(Ds->asInteger(QStringLiteral("Id_User"))) : 0;
     Dialog.SetUserName(Row ? Ds->value(QStringLiteral("UserName")).toString() : QString());
-    Dialog.SetAccessMode(cfgGenKX9.RequestsAccessMode);
+    Dialog.SetAccess(fUsers);
     Dialog.exec();
 }
 

@@ -1,17 +1,14 @@
-// The users window's data: the datasets of the current language's users and the operations
-// the users window and the user editor run on them, in direct or SOAP mode. Errors of the
-// queries and service calls are raised to the caller, as the window lets them reach the
-// application's error dialog.
+// Requsers' data: the users of the users window, the user editor's store, the login's
+// administrators, the reminder's new password and a user's e-mail history, one interface over
+// the two access modes (TUsersAccessDirect, TUsersAccessSOAP; CreateUsersAccess picks one).
+// Errors of the queries and service calls are raised to the caller, as the windows let them
+// reach the application's error dialog.
 #pragma once
 
 #include "ClientDataSet.h"
-#include "RequestsSettings.h"
 
 #include <QObject>
 #include <QStringList>
-
-class TDataBusinessSolicitudes;
-class TDataBusinessSOAP;
 
 class TUsersAccess : public QObject {
     Q_OBJECT
@@ -24,42 +21,41 @@ public:
     static int FieldSize(const QString& Field);
 
     // Dialogs are owned by Owner's window.
-    explicit TUsersAccess(TRequestsAccessMode Mode, QObject* Owner = nullptr);
+    explicit TUsersAccess(QObject* Owner = nullptr);
     ~TUsersAccess() override;
 
-    TRequestsAccessMode Mode() const { return Mode_; }
-    bool Direct() const { return Mode_ == maDirectAccess; }
+    // The users window's creation: connects and loads the users. False when the service did
+    // not answer (its message has been shown); errors of the load are raised.
+    virtual bool Open() = 0;
+    // The login's connection: false with the login's words for what did not open in Message.
+    virtual bool Connect(QString& Message) = 0;
+    // The schema of the connected database brought up to date; false with the engine's text.
+    virtual bool UpdateSchema(QString& MsgError) = 0;
+    // Where the data comes from: the database file, or the service's base address once connected.
+    virtual QString Source() const = 0;
+    // The end: the users dataset closed, the access object ended.
+    virtual void Close() = 0;
 
-    // The window's creation: makes the access object of the mode, opens the database (direct)
-    // or the service (SOAP) and loads the users. False when the service did not answer (its
-    // message has been shown); errors of the load are raised.
-    bool Open();
-    // The window's end: the users dataset closed, the access object ended and freed.
-    void Close();
-
-    TDataBusinessSolicitudes* fDataSolicitudes = nullptr;
-    TDataBusinessSOAP* fDataSOAP = nullptr;
-
-    ado::DataSet dsUsers, dsMax, dsSOL, dsTempUsers;
-    ado::ClientDataSet cdsUsers, cdsMax, cdsSol, cdsTempUsers;
-
-    // What the grid shows: the users dataset of the mode once loaded, else none.
+    // What the grid shows: the users dataset once loaded, else none.
     ado::DataSet* DataSourceUsers() const { return DataSourceUsers_; }
 
     // The users of the current language, again from the database; a failed read empties the
     // grid and is raised.
-    void LoadUsers();
+    virtual void LoadUsers() = 0;
+    // The login's list: the administrators of the current language by name into the users
+    // dataset; a select of the service that fails leaves it empty.
+    virtual void LoadAdministrators() = 0;
     // The id for a new user: the largest of every language + 1 (1 for none).
-    int NextUserId();
-    // Every user row of the language into the temporary dataset, which DataSource then names;
+    virtual int NextUserId() = 0;
+    // Every user row of the language into a temporary dataset, which DataSource then names;
     // true when there is at least one.
-    bool UsersOfLanguage(const QString& Code, ado::DataSet*& DataSource);
+    virtual bool UsersOfLanguage(const QString& Code, ado::DataSet*& DataSource) = 0;
     // Whether no request (of any language) names the user.
-    bool UserWithoutRequests(int IdUser);
+    virtual bool UserWithoutRequests(int IdUser) = 0;
     // Whether a loaded user other than the current row is an administrator.
     bool OtherAdministratorExists() const;
     // The user's rows of every language and its history; false when a delete failed.
-    bool RemoveUser(int IdUser);
+    virtual bool RemoveUser(int IdUser) = 0;
 
     // Stores the edited row of the users dataset (in insert or edit state) as the user editor's
     // Aceptar does: a new user (Mode 1) gets the next id, the row the current language, and
@@ -68,27 +64,41 @@ public:
     // with the entered values. SOAP mode applies the row, then each copy; a refused row is
     // cancelled and copied nowhere; a service that does not answer leaves the row in its edit
     // state with the entered values, as in direct mode. False when the row was refused.
-    bool StoreUser(int Mode);
+    virtual bool StoreUser(int Mode) = 0;
     void ReplicateToLanguages(int Mode);
     void CopyToLanguage(int Mode, const QString& Code, ado::DataSet& Temp);
 
-    // The history dialog and the reminder dialog borrow these.
-    TDataBusinessSOAP* DataSOAP() const { return fDataSOAP; }
+    // The reminder's store: Password into every row of the user, all or none. Rows: how many
+    // there were. False when the store failed without an error, with the refusal's text.
+    virtual bool StorePassword(int IdUser, const QString& Password, int& Rows, QString& Reason) = 0;
+
+    // The user's e-mail history by address into HistEmail(); true when rows came.
+    virtual bool SelectHistEmail(int IdUser) = 0;
+    virtual ado::DataSet& HistEmail() = 0;
+    // Never raises: false when the delete failed.
+    virtual bool DeleteHistEmail(const QString& Where) = 0;
 
 signals:
     // The users dataset was opened again (the grid reads it anew).
     void UsersReloaded();
 
-private:
-    // A select of the service that failed, for the application's error dialog.
-    static ado::Error ServiceReadError(const QString& Message);
-    QString LanguageFilter(const QString& Code) const;
+protected:
+    static QString LanguageFilter(const QString& Code);
+    static QString UserFilter(int IdUser);
+    // The login's: the administrators of the current language.
+    static QString AdministratorsFilter();
+    // Password into every row of the dataset, posted; how many rows there were.
+    static int SetPasswordOfEveryRow(ado::DataSet& Rows, const QString& Password);
+    // The values of UserFields in the row, null where the dataset lacks the field.
+    static QVariantList EnteredValues(const ado::DataSet& U);
     // After a store that failed: the entered values (UserFields' order) back in an edited row
     // of the users dataset, the user's own row (Mode 2) or a new one.
     void ReenterRow(int Mode, const QVariantList& Entered);
-    void BindToService(ado::ClientDataSet& DataSet) const;
+    // The users dataset of the mode, loaded or not.
+    virtual ado::DataSet& UsersDataSet() = 0;
+    // Writes a copy made by CopyToLanguage.
+    virtual void StoreCopy(ado::DataSet& Temp) = 0;
     QObject* Owner() const { return parent(); }
 
-    TRequestsAccessMode Mode_;
     ado::DataSet* DataSourceUsers_ = nullptr;
 };

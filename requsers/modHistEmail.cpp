@@ -3,10 +3,8 @@
 #include "TDataSetModel.h"
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
-#include "modDataBusinessSOAP.h"
-#include "modDataBusinessSolicitudes.h"
+#include "TUsersAccess.h"
 #include "modPublicDialogs.h"
-#include "RequestsSettings.h"
 #include "ui_modHistEmail.h"
 
 #include <QHeaderView>
@@ -64,35 +62,26 @@ void TfrmHistEmail::Retranslate()
 
 void TfrmHistEmail::SetUserName(const QString& UserName) { lbUsuario->setText(UserName); }
 
-void TfrmHistEmail::SetAccessMode(quint8 Mode)
+void TfrmHistEmail::SetAccess(TUsersAccess* Access)
 {
-    fAccessMode = Mode;
+    fAccess = Access;
     LoadHistory();
 }
 
 bool TfrmHistEmail::LoadHistory()
 {
-    const QString Where = QStringLiteral(" WHERE Id_User = %1 ").arg(fIdUser);
-    const QString Order = QStringLiteral(" ORDER BY Email ");
     bool Result = false;
     // The list is empty while the select runs, so a failure leaves no old rows behind.
     fModel->SetDataSet(nullptr);
-    if (fAccessMode == maDirectAccess && fDataSolicitudes) {
-        fDataSource = &adodsHistEmail;
+    fDataSource = fAccess ? &fAccess->HistEmail() : nullptr;
+    if (fAccess) {
         try {
-            Result = fDataSolicitudes->SelectHistEmail(adodsHistEmail, Where, Order);
+            Result = fAccess->SelectHistEmail(fIdUser);
         } catch (...) {
             btnEliminar->setEnabled(false);
             btnEliminarTodo->setEnabled(false);
             throw;
         }
-    } else if (fAccessMode == maSOAPAccess && fDataSOAP) {
-        fDataSource = &cdsHistEmail;
-        cdsHistEmail.setRemoteServer(&fDataSOAP->SOAPDataConnection);
-        cdsHistEmail.setProviderName(QStringLiteral("dspKXHistEmail"));
-        Result = fDataSOAP->SelectHistEmail(cdsHistEmail, Where, Order) && !cdsHistEmail.isEmpty();
-    } else {
-        fDataSource = nullptr;
     }
     fModel->SetDataSet(fDataSource);
     if (Result)
@@ -102,14 +91,7 @@ bool TfrmHistEmail::LoadHistory()
     return Result;
 }
 
-bool TfrmHistEmail::Delete(const QString& Where)
-{
-    if (fAccessMode == maDirectAccess && fDataSolicitudes)
-        return fDataSolicitudes->DeleteHistEmail(Where);
-    if (fAccessMode == maSOAPAccess && fDataSOAP)
-        return fDataSOAP->DeleteHistEmail(Where);
-    return false;
-}
+bool TfrmHistEmail::Delete(const QString& Where) { return fAccess && fAccess->DeleteHistEmail(Where); }
 
 bool TfrmHistEmail::DeleteSelected()
 {

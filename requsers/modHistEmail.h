@@ -1,19 +1,18 @@
 // The e-mail addresses recorded for one user, with the deletion of one or all of them. The
-// access objects are the users window's, borrowed.
+// data access is the users window's, borrowed.
 #pragma once
 
-#include "ClientDataSet.h"
+#include "Ado.h"
 #include "TDialogoSimple.h"
 
 #include <memory>
 
 class QLabel;
 class QPushButton;
-class TDataBusinessSOAP;
-class TDataBusinessSolicitudes;
 class TDataSetModel;
 class TGroupingProxyModel;
 class TGroupingTreeView;
+class TUsersAccess;
 
 namespace Ui {
 class TfrmHistEmail;
@@ -26,11 +25,9 @@ public:
     ~TfrmHistEmail() override;
 
     void SetUserName(const QString& UserName);
-    // Stores the mode (1 direct, 2 SOAP) and loads the list.
-    void SetAccessMode(quint8 Mode);
+    // Stores the data access and loads the list.
+    void SetAccess(TUsersAccess* Access);
 
-    TDataBusinessSolicitudes* fDataSolicitudes = nullptr;
-    TDataBusinessSOAP* fDataSOAP = nullptr;
     qint32 fIdUser = 0;
 
     QLabel* lblTitulo = nullptr;
@@ -38,8 +35,6 @@ public:
     TGroupingTreeView* GridEmail = nullptr;
     QPushButton* btnEliminar = nullptr;
     QPushButton* btnEliminarTodo = nullptr;
-    ado::DataSet adodsHistEmail;
-    ado::ClientDataSet cdsHistEmail;
     // The dataset the grid shows.
     ado::DataSet* DataSourceHistEmail() const { return fDataSource; }
 
@@ -57,7 +52,7 @@ private:
     bool Delete(const QString& Where);
 
     std::unique_ptr<Ui::TfrmHistEmail> ui;
-    quint8 fAccessMode = 0;
+    TUsersAccess* fAccess = nullptr;
     ado::DataSet* fDataSource = nullptr;
     TDataSetModel* fModel = nullptr;
     TGroupingProxyModel* fSorted = nullptr;

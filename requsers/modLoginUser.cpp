@@ -1,12 +1,10 @@
 #include "modLoginUser.h"
 
 #include "KXIcons.h"
-#include "TRequestsAccessStart.h"
-#include "modDataBusinessSOAP.h"
-#include "modDatos.h"
+#include "TUsersAccess.h"
+#include "UsersAccessFactory.h"
 #include "modPublicDialogs.h"
 #include "RequestsSettings.h"
-#include "RequestsSqlText.h"
 #include "TextRules.h"
 #include "modmovRecordarPwd.h"
 #include "ui_modLoginUser.h"
@@ -20,20 +18,6 @@
 #include <memory>
 
 TfrmLoginUser* frmLoginUser = nullptr;
-
-namespace {
-
-const QString UsersProvider = QStringLiteral("dspKXUsers");
-
-QString UsersFilter()
-{
-    return QStringLiteral(" WHERE Administrator = %1 And Id_Language = '%2' ")
-        .arg(AdministratorTrueText(), cfgGenKX9.Idioma.IdIdioma);
-}
-
-const QString UsersOrder = QStringLiteral(" ORDER BY UserName ");
-
-}  // namespace
 
 TfrmLoginUser::TfrmLoginUser(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TfrmLoginUser>())
 {
@@ -80,12 +64,11 @@ void TfrmLoginUser::changeEvent(QEvent* Event)
 
 void TfrmLoginUser::FormDestroy()
 {
-    dsUsers.close();
-    cdsUsers.close();
-    if (fDataSOAP) {
-        GuardedCall([this] { fDataSOAP->UnInitialize(true); });
-        delete fDataSOAP;
-        fDataSOAP = nullptr;
+    DataSourceUsers = nullptr;
+    if (fAccess) {
+        GuardedCall([this] { fAccess->Close(); });
+        delete fAccess;
+        fAccess = nullptr;
     }
 }
 
@@ -112,25 +95,17 @@ void TfrmLoginUser::LoadUsers()
 {
     try {
         DataSourceUsers = nullptr;
-        const TRequestsAccessMode Mode = cfgGenKX9.RequestsAccessMode;
-        if (Mode == maDirectAccess) {
-            lbDataBase->setText(cfgGenKX9.ArchivoSol);
-        } else if (Mode == maSOAPAccess) {
-            fDataSOAP = new TDataBusinessSOAP(TSOAPProgram::Requsers, this);
-        } else {
+        fAccess = CreateUsersAccess(cfgGenKX9.RequestsAccessMode, this);
+        if (!fAccess)
+            return;
+        lbDataBase->setText(fAccess->Source());
+        QString message;
+        if (!fAccess->Connect(message)) {
+            ShowMessageDialog(this, message, 1);
             return;
         }
-        const TRequestsAccessStart Start(Mode, Datos ? &Datos->CnSolicitud : nullptr, fDataSOAP);
-        if (!Start.Open([] { return Datos->OpenRequestsDatabase(); })) {
-            ShowMessageDialog(this,
-                              Mode == maDirectAccess ? tr("Error abriendo la base:") + lbDataBase->text()
-                                                     : tr("Ocurrió un error al intentar conectar con el servicio web."),
-                              1);
-            return;
-        }
-        UpdateDatabase(Start);
-        if (fDataSOAP)
-            lbDataBase->setText(fDataSOAP->CustomURL());
+        UpdateDatabase();
+        lbDataBase->setText(fAccess->Source());
         QueryUsers();
     } catch (const std::exception& e) {
         DataSourceUsers = nullptr;
@@ -141,27 +116,18 @@ void TfrmLoginUser::LoadUsers()
     }
 }
 
-// The administrators of the current language, in name order, into the dataset of the mode.
+// The administrators of the current language, in name order.
 void TfrmLoginUser::QueryUsers()
 {
     DataSourceUsers = nullptr;
-    if (cfgGenKX9.RequestsAccessMode == maDirectAccess) {
-        dsUsers.close();
-        Datos->OpenTable(QStringLiteral("Users"), UsersFilter(), UsersOrder, &dsUsers, &Datos->CnSolicitud);
-        DataSourceUsers = &dsUsers;
-    } else {
-        fDataSOAP->SOAPDataConnection.Close();
-        cdsUsers.setRemoteServer(&fDataSOAP->SOAPDataConnection);
-        cdsUsers.setProviderName(UsersProvider);
-        fDataSOAP->SelectUsers(cdsUsers, UsersFilter(), UsersOrder);
-        DataSourceUsers = &cdsUsers;
-    }
+    fAccess->LoadAdministrators();
+    DataSourceUsers = fAccess->DataSourceUsers();
 }
 
-void TfrmLoginUser::UpdateDatabase(const TRequestsAccessStart& Start)
+void TfrmLoginUser::UpdateDatabase()
 {
     QString message;
-    if (!Start.UpdateSchema(message)) {
+    if (!fAccess->UpdateSchema(message)) {
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") + message,
                           1);
     }
@@ -234,7 +200,7 @@ void TfrmLoginUser::_btnRecordarClick()
             dialog->SetVerifyMode(true);
             dialog->SetQuestion(question);
             dialog->SetAnswer(answer);
-            dialog->SetUser(idUser, fDataSOAP);
+            dialog->SetUser(idUser, fAccess);
             dialog->exec();
             if (dialog->PasswordChanged()) {
                 QueryUsers();

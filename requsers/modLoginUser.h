@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Ado.h"
-#include "ClientDataSet.h"
 
 #include <QDialog>
 
@@ -13,8 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TDataBusinessSOAP;
-class TRequestsAccessStart;
+class TUsersAccess;
 
 namespace Ui {
 class TfrmLoginUser;
@@ -41,12 +39,10 @@ public:
     QPushButton* btnCancelar = nullptr;
     QLabel* Image1 = nullptr;
 
-    ado::DataSet dsUsers;
-    ado::ClientDataSet cdsUsers;
-    ado::DataSet* DataSourceUsers = nullptr;  // dsUsers or cdsUsers once the users are loaded
+    ado::DataSet* DataSourceUsers = nullptr;  // the access's users once they are loaded
 
     int Tries() const { return fTries; }
-    TDataBusinessSOAP* DataSOAP() const { return fDataSOAP; }
+    TUsersAccess* Access() const { return fAccess; }
 
     // Whether the typed password is the stored one of the current row.
     bool PasswordMatches() const;
@@ -57,7 +53,7 @@ protected:
 private:
     void LoadUsers();
     void QueryUsers();
-    void UpdateDatabase(const TRequestsAccessStart& Start);
+    void UpdateDatabase();
     void FillUserList();
     bool LocateSelectedUser(QString& Message);
     void btnAceptarClick();
@@ -67,7 +63,7 @@ private:
     std::unique_ptr<Ui::TfrmLoginUser> ui;
     int fIdUser = 0;
     quint8 fTries = 0;
-    TDataBusinessSOAP* fDataSOAP = nullptr;
+    TUsersAccess* fAccess = nullptr;
 };
 
 // The one window while Login runs.

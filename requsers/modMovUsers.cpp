@@ -130,17 +130,7 @@ void TfrmMovUsers::Retranslate()
     lbLimitInfo->setText(tr("Tiene acceso al ") + QStringLiteral("\r\n") + tr("- Reporte de Solicitudes"));
 }
 
-void TfrmMovUsers::SetUsersDataSet(ado::DataSet* DataSet)
-{
-    fDirect = true;
-    fUsers = DataSet;
-}
-
-void TfrmMovUsers::SetUsersDataSet(ado::ClientDataSet* DataSet)
-{
-    fDirect = false;
-    fUsers = DataSet;
-}
+void TfrmMovUsers::SetUsersDataSet(ado::DataSet* DataSet) { fUsers = DataSet; }
 
 QString TfrmMovUsers::Text(const char* Field) const
 {

@@ -3,7 +3,7 @@
 // languages.
 #pragma once
 
-#include "ClientDataSet.h"
+#include "Ado.h"
 #include "TDialogoSimple.h"
 
 #include <functional>
@@ -44,7 +44,6 @@ public:
     ~TfrmMovUsers() override;
 
     void SetUsersDataSet(ado::DataSet* DataSet);
-    void SetUsersDataSet(ado::ClientDataSet* DataSet);
     // Mode 1 adds a user, 2 changes the current one.
     void Start(int Mode);
 
@@ -75,7 +74,6 @@ public:
     QCheckBox* chbSendEmail = nullptr;
 
     int Mode() const { return fMode; }
-    bool Direct() const { return fDirect; }
     ado::DataSet* DataSourceUsers() const { return fUsers; }
 
     void cxButtonAceptarClick();
@@ -99,7 +97,6 @@ private:
 
     std::unique_ptr<Ui::TfrmMovUsers> ui;
     int fMode = 0;
-    bool fDirect = true;
     ado::DataSet* fUsers = nullptr;
     TUsersAccess* fAccess = nullptr;
 };

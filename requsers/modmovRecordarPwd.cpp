@@ -1,9 +1,7 @@
 #include "modmovRecordarPwd.h"
 
 #include "TUsersAccess.h"
-#include "modDataBusinessSOAP.h"
 #include "modFieldBounds.h"
-#include "modDatos.h"
 #include "modPublicDialogs.h"
 #include "RequestsSettings.h"
 #include "TextRules.h"
@@ -86,10 +84,10 @@ void TfrmMovRecordarPwd::SetAnswer(const QString& Answer)
     edRespuesta->setText(fVerifyMode ? QString() : Answer);
 }
 
-void TfrmMovRecordarPwd::SetUser(qint32 IdUser, TDataBusinessSOAP* DataSOAP)
+void TfrmMovRecordarPwd::SetUser(qint32 IdUser, TUsersAccess* Access)
 {
     fIdUser = IdUser;
-    fDataSOAP = DataSOAP;
+    fAccess = Access;
 }
 
 bool TfrmMovRecordarPwd::Validate()
@@ -157,58 +155,13 @@ void TfrmMovRecordarPwd::cxButtonAceptarClick()
 
 bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Message)
 {
-    const QString filter = QStringLiteral(" WHERE Id_User = %1 ").arg(fIdUser);
-    const QString password = QStringLiteral("Password");
     const QString notSaved = tr("No se pudo guardar la nueva contraseña.");
     try {
         int rows = 0;
-        if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
-            if (!fDataSOAP) {
-                Message = notSaved;
-                return false;
-            }
-            cdsUsers.setRemoteServer(&fDataSOAP->SOAPDataConnection);
-            cdsUsers.setProviderName(QStringLiteral("dspKXUsers"));
-            // A select that fails (the service gone) is no sign of a deleted user.
-            if (!fDataSOAP->SelectUsers(cdsUsers, filter, QString())) {
-                cdsUsers.close();
-                Message = notSaved;
-                return false;
-            }
-            for (cdsUsers.first(); !cdsUsers.eof(); cdsUsers.next()) {
-                cdsUsers.edit();
-                cdsUsers.setValue(password, Password);
-                cdsUsers.post();
-                ++rows;
-            }
-            // Limit 0: one failed row and the service stores none of them.
-            if (rows > 0 && cdsUsers.applyUpdates(0) > 0) {
-                const QString reason = cdsUsers.updateErrors().isEmpty() ? QString()
-                                                                          : cdsUsers.updateErrors().first().message;
-                cdsUsers.cancelUpdates();
-                cdsUsers.close();
-                Message = notSaved + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
-                return false;
-            }
-            cdsUsers.close();
-        } else {
-            if (!Datos) {
-                Message = notSaved;
-                return false;
-            }
-            // Every language row of the user gets the password, or none does.
-            ado::Transaction transaction(Datos->CnSolicitud);
-            Datos->OpenTable(QStringLiteral("Users"), filter, QString(), &dsUsers, &Datos->CnSolicitud);
-            for (dsUsers.first(); !dsUsers.eof(); dsUsers.next()) {
-                dsUsers.edit();
-                dsUsers.setValue(password, Password);
-                dsUsers.post();
-                ++rows;
-            }
-            dsUsers.close();
-            if (rows > 0) {
-                transaction.commit();
-            }
+        QString reason;
+        if (!fAccess || !fAccess->StorePassword(fIdUser, Password, rows, reason)) {
+            Message = notSaved + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
+            return false;
         }
         if (rows == 0) {
             Message = tr("El usuario ya no existe en la base de datos.");
@@ -216,8 +169,6 @@ bool TfrmMovRecordarPwd::StoreNewPassword(const QString& Password, QString& Mess
         }
         return true;
     } catch (const std::exception& e) {
-        dsUsers.close();
-        cdsUsers.close();
         Message = UserErrorMessage(e);
         return false;
     }

@@ -3,15 +3,13 @@
 // password is never read into this dialog.
 #pragma once
 
-#include "Ado.h"
-#include "ClientDataSet.h"
 #include "TDialogoSimple.h"
 
 #include <memory>
 
 class QLabel;
 class QLineEdit;
-class TDataBusinessSOAP;
+class TUsersAccess;
 
 namespace Ui {
 class TfrmMovRecordarPwd;
@@ -27,9 +25,9 @@ public:
     void SetQuestion(const QString& Question);
     // Call SetVerifyMode first: only define mode shows the answer.
     void SetAnswer(const QString& Answer);
-    // Verify mode: the user whose password may be replaced, and the caller's SOAP access
-    // object in SOAP mode (borrowed; none in direct mode).
-    void SetUser(qint32 IdUser, TDataBusinessSOAP* DataSOAP);
+    // Verify mode: the user whose password may be replaced, and the caller's data access
+    // (borrowed) that stores it.
+    void SetUser(qint32 IdUser, TUsersAccess* Access);
 
     bool VerifyMode() const { return fVerifyMode; }
     // Define mode, after a run that was not cancelled: what the administrator entered.
@@ -52,9 +50,6 @@ public:
     QLineEdit* edPassword = nullptr;
     QLineEdit* edConfirmaPwd = nullptr;
 
-    ado::DataSet dsUsers;
-    ado::ClientDataSet cdsUsers;
-
 protected:
     void FormCreate() override;
     void FormActivate() override;
@@ -73,7 +68,7 @@ private:
     QString fQuestion;
     QString fAnswer;
     qint32 fIdUser = 0;
-    TDataBusinessSOAP* fDataSOAP = nullptr;
+    TUsersAccess* fAccess = nullptr;
     bool fPasswordChanged = false;
     bool fPasswordStep = false;
 };

@@ -4,6 +4,7 @@
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
 #include "TUsersAccess.h"
+#include "UsersAccessFactory.h"
 #include "UsersFixture.h"
 #include "modHistEmail.h"
 
@@ -28,7 +29,7 @@ protected:
         for (const char* Mail : {"zeta@kx.es", "Alba@kx.es", "mario@kx.es", "beto@kx.es"})
             Exec("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (:id, 3, :mail)", {Id++, Mail});
         Exec("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (9, 4, 'rita@kx.es')");
-        Access = std::make_unique<TUsersAccess>(GetParam());
+        Access = std::unique_ptr<TUsersAccess>(CreateUsersAccess(GetParam()));
         ASSERT_TRUE(Access->Open());
     }
     void TearDown() override
@@ -41,11 +42,9 @@ protected:
     TfrmHistEmail& Show(int IdUser, const QString& Name)
     {
         Dialog = std::make_unique<TfrmHistEmail>();
-        Dialog->fDataSolicitudes = Access->fDataSolicitudes;
-        Dialog->fDataSOAP = Access->fDataSOAP;
         Dialog->fIdUser = IdUser;
         Dialog->SetUserName(Name);
-        Dialog->SetAccessMode(GetParam());
+        Dialog->SetAccess(Access.get());
         Dialog->open();
         return *Dialog;
     }

@@ -3,6 +3,7 @@
 #include "SoapKxTestServer.h"
 #include "modDataBusinessSOAP.h"
 #include "modDatos.h"
+#include "TUsersAccessSOAP.h"
 #include "modLoginUser.h"
 #include "RequestsConfig.h"
 #include "modmovRecordarPwd.h"
@@ -327,7 +328,7 @@ TEST_F(LoginTest, SoapModeUpdatesListsLogsInAndRecovers)
         TfrmLoginUser* w = LoginWindow(m);
         EXPECT_EQ(Items(w->edUser), (QStringList{"Ana", "Beto"}));
         EXPECT_EQ(w->lbDataBase->text(), server.baseUrl());
-        ASSERT_NE(w->DataSOAP(), nullptr);
+        ASSERT_NE(dynamic_cast<TUsersAccessSOAP*>(w->Access()), nullptr);
         Try(w, 1, "DOS");
     });
     ASSERT_TRUE(Login("L"));

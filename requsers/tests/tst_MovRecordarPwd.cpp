@@ -1,7 +1,8 @@
 #include "RecordingPresenter.h"
 #include "RequsersTesting.h"
 #include "SoapKxTestServer.h"
-#include "modDataBusinessSOAP.h"
+#include "TUsersAccessDirect.h"
+#include "TUsersAccessSOAP.h"
 #include "modDatos.h"
 #include "RequestsConfig.h"
 #include "modmovRecordarPwd.h"
@@ -46,7 +47,7 @@ protected:
         D.SetVerifyMode(true);
         D.SetQuestion("¿Color?");
         D.SetAnswer("Azul Ñandú");
-        D.SetUser(4, nullptr);
+        D.SetUser(4, &direct);
         D.open();
         QApplication::processEvents();
     }
@@ -54,6 +55,7 @@ protected:
 
     TDataFolder folder;
     TRecordingPresenter recorder;
+    TUsersAccessDirect direct;
 };
 
 TEST_F(RecordarPwdTest, DefineModeShowsAndReturnsTheTextsAsTyped)
@@ -228,8 +230,9 @@ TEST_F(RecordarPwdTest, ServiceGoneBeforeTheStoreIsAFailureNotAMissingUser)
     ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(folder.Path(), server.baseUrl()));
     LoadRequestsConfig();
     ASSERT_EQ(cfgGenKX9.RequestsAccessMode, maSOAPAccess);
-    TDataBusinessSOAP soap(TSOAPProgram::Requsers);
-    ASSERT_TRUE(soap.Initialize());
+    TUsersAccessSOAP soap;
+    QString message;
+    ASSERT_TRUE(soap.Connect(message));
     EXPECT_EQ(server.stop(), 0);
 
     TfrmMovRecordarPwd d;

@@ -4,6 +4,7 @@
 #include "RecordingPresenter.h"
 #include "RequsersTesting.h"
 #include "TUsersAccess.h"
+#include "UsersAccessFactory.h"
 #include "UsersFixture.h"
 #include "modMovUsers.h"
 #include "modmovRecordarPwd.h"
@@ -33,7 +34,7 @@ protected:
         Prepare(GetParam());
         AddUser(1, "Ana", "ES", true, "Ventas", "Clave1");
         AddUser(1, "Ana", "EN", true, "Ventas", "Clave1");
-        Access = std::make_unique<TUsersAccess>(GetParam());
+        Access = std::unique_ptr<TUsersAccess>(CreateUsersAccess(GetParam()));
         ASSERT_TRUE(Access->Open());
     }
     void TearDown() override
@@ -46,10 +47,7 @@ protected:
     TfrmMovUsers& Edit(int Mode)
     {
         Editor = std::make_unique<TfrmMovUsers>(nullptr, Access.get());
-        if (GetParam() == maDirectAccess)
-            Editor->SetUsersDataSet(&Access->dsUsers);
-        else
-            Editor->SetUsersDataSet(&Access->cdsUsers);
+        Editor->SetUsersDataSet(Access->DataSourceUsers());
         Editor->Start(Mode);
         Editor->open();
         QApplication::processEvents();

@@ -1,9 +1,11 @@
-// The users window's data operations on a real database, directly and through the stand-in
-// service: the next id across languages, the copies into the other languages, the deletion
-// checks and the all-or-nothing store of direct mode.
+// Requsers' data access, one body for both implementations: on a real database directly and
+// through the stand-in service. The next id across languages, the copies into the other
+// languages, the deletion checks, the all-or-nothing store of direct mode, the login's
+// connection and administrators, the reminder's password and the e-mail history.
 #include "RecordingPresenter.h"
 #include "RequsersTesting.h"
 #include "TUsersAccess.h"
+#include "UsersAccessFactory.h"
 #include "UsersFixture.h"
 #include "modDataBusinessSOAP.h"
 
@@ -26,7 +28,7 @@ protected:
     }
     TUsersAccess& Open()
     {
-        Access = std::make_unique<TUsersAccess>(GetParam());
+        Access = std::unique_ptr<TUsersAccess>(CreateUsersAccess(GetParam()));
         EXPECT_TRUE(Access->Open());
         return *Access;
     }
@@ -216,13 +218,92 @@ TEST_P(UsersAccessTest, AStoreThatDoesNotReachTheServiceKeepsTheEnteredRowForAno
     Server.stop();
     EXPECT_ANY_THROW(Access->StoreUser(2));
     // Nothing waits unsent, and the entries are there to be sent again or cancelled.
-    EXPECT_EQ(Access->cdsUsers.changeCount(), 0);
+    EXPECT_EQ(static_cast<ado::ClientDataSet&>(U).changeCount(), 0);
     ASSERT_EQ(U.state(), ado::DataSetState::Edit);
     EXPECT_EQ(U.asInteger("Id_User"), 2);
     EXPECT_EQ(U.asString("UserName"), "Luis María");
     U.cancel();
     EXPECT_EQ(U.asString("UserName"), "Luis");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE UserName = 'Luis María'"), 0);
+}
+
+TEST_P(UsersAccessTest, TheLoginConnectsBringsTheSchemaUpAndListsTheAdministratorsOfTheLanguageByName)
+{
+    AddUser(3, "Zoe", "ES", true);
+    AddUser(1, "ana", "ES", true);
+    AddUser(2, "Luis", "ES");        // no administrator
+    AddUser(4, "Beto", "EN", true);  // another language
+    Access.reset(CreateUsersAccess(GetParam()));
+    QString Message;
+    ASSERT_TRUE(Access->Connect(Message)) << qPrintable(Message);
+    EXPECT_EQ(Access->Source(), GetParam() == maDirectAccess ? DbFile : Server.baseUrl());
+    QString MsgError = "old";
+    EXPECT_TRUE(Access->UpdateSchema(MsgError));
+    EXPECT_TRUE(MsgError.isEmpty()) << qPrintable(MsgError);
+    Access->LoadAdministrators();
+    ado::DataSet& U = Users();
+    QStringList Names;
+    for (U.first(); !U.eof(); U.next())
+        Names << U.asString("UserName");
+    EXPECT_EQ(Names, (QStringList{"ana", "Zoe"}));
+}
+
+TEST_P(UsersAccessTest, AnAccessThatDoesNotConnectAnswersTheLoginsWords)
+{
+    if (GetParam() == maDirectAccess)
+        cfgGenKX9.ArchivoSol = Path() + "/missing/Requests.mdb";
+    else
+        Server.stop();
+    Access.reset(CreateUsersAccess(GetParam()));
+    QString Message;
+    EXPECT_FALSE(Access->Connect(Message));
+    EXPECT_EQ(Message, GetParam() == maDirectAccess ? "Error abriendo la base:" + cfgGenKX9.ArchivoSol
+                                                    : "Ocurrió un error al intentar conectar con el servicio web.");
+    Access.reset();
+}
+
+TEST_P(UsersAccessTest, TheRemindersPasswordGoesIntoEveryLanguageRowAndAMissingUserChangesNothing)
+{
+    AddUser(4, "Ana", "ES", true);
+    AddUser(4, "Ana", "EN", true);
+    AddUser(5, "Luis", "ES");
+    Open();
+    int Rows = -1;
+    QString Reason = "old";
+    ASSERT_TRUE(Access->StorePassword(4, "nueva", Rows, Reason));
+    EXPECT_EQ(Rows, 2);
+    EXPECT_TRUE(Reason.isEmpty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Password = 'nueva' AND Id_User = 4"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Password = 'clave' AND Id_User = 5"), 1);
+
+    ASSERT_TRUE(Access->StorePassword(9, "otra", Rows, Reason));
+    EXPECT_EQ(Rows, 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Users WHERE Password = 'otra'"), 0);
+}
+
+TEST_P(UsersAccessTest, TheHistoryOfOneUserIsSelectedByAddressAndDeletedByTheTwoConditions)
+{
+    AddUser(3, "Luis", "ES");
+    AddUser(4, "Rita", "ES");
+    Exec("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (1, 3, 'zeta@kx.es')");
+    Exec("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (2, 3, 'alba@kx.es')");
+    Exec("INSERT INTO HistEmail (Id_HistEmail, Id_User, Email) VALUES (3, 4, 'rita@kx.es')");
+    Open();
+    auto Mails = [this] {
+        QStringList Out;
+        ado::DataSet& H = Access->HistEmail();
+        for (H.first(); !H.eof(); H.next())
+            Out << H.asString("Email");
+        return Out;
+    };
+    ASSERT_TRUE(Access->SelectHistEmail(3));
+    EXPECT_EQ(Mails(), (QStringList{"alba@kx.es", "zeta@kx.es"}));
+    EXPECT_TRUE(Access->DeleteHistEmail(" WHERE Id_HistEmail = 2"));
+    ASSERT_TRUE(Access->SelectHistEmail(3));
+    EXPECT_EQ(Mails(), (QStringList{"zeta@kx.es"}));
+    EXPECT_TRUE(Access->DeleteHistEmail(" WHERE Id_User = 3"));
+    EXPECT_FALSE(Access->SelectHistEmail(3));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HistEmail"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UsersAccessTest, ::testing::Values(maDirectAccess, maSOAPAccess),
