@@ -97,23 +97,29 @@ bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& File
     const int Timeout = Ini.readString(kOdbc, QStringLiteral("LoginTimeout")).toInt(&Ok);
     if (Ok && Timeout > 0 && Timeout <= 600)
         Config.LoginTimeout = Timeout;
+    if (!Config.Valida(FileName, Msg)) {
+        Config = TConfigNube();
+        return false;
+    }
+    return true;
+}
+
+bool TConfigNube::Valida(const QString& FileName, QString& Msg) const
+{
     // The number becomes part of a table name: digits alone.
-    const bool Digits = !Config.CuentaNube.isEmpty()
-                        && std::all_of(Config.CuentaNube.cbegin(), Config.CuentaNube.cend(),
-                                       [](QChar C) { return C >= u'0' && C <= u'9'; });
+    const bool Digits = !CuentaNube.isEmpty()
+                        && std::all_of(CuentaNube.cbegin(), CuentaNube.cend(), [](QChar C) { return C >= u'0' && C <= u'9'; });
     if (!Digits) {
         Msg = QCoreApplication::translate("modKXCloud_Config", "El número de cuenta de la nube (CuentaNube) del archivo \"%1\" debe tener solo dígitos.").arg(FileName);
         return false;
     }
     try {
-        ado::odbcConnectionString(ado::ConnectionString::parse(CadenaConexionNube(Config)),
-                                  {Config.Driver, Config.LoginTimeout});
+        ado::odbcConnectionString(ado::ConnectionString::parse(CadenaConexionNube(*this)), {Driver, LoginTimeout});
     } catch (const ado::Error& E) {
         // The error names the setting, never its value: the password stays out of it.
         Msg = QCoreApplication::translate("modKXCloud_Config",
                                           "La configuración de la nube del archivo \"%1\" no se puede usar: %2")
                   .arg(FileName, E.message());
-        Config = TConfigNube();
         return false;
     }
     return true;

@@ -17,6 +17,11 @@ struct TConfigNube {
     QString CorreoSoporte;  // named in the account message
     QString Driver = QStringLiteral("FreeTDS");
     int LoginTimeout = 15;
+
+    // False with the reason in Msg (naming FileName, never a value) when the account number is
+    // not all digits or the ODBC driver cannot take the values (too long a connection string,
+    // characters it misreads).
+    bool Valida(const QString& FileName, QString& Msg) const;
 };
 
 // Where the file lies.
@@ -27,8 +32,7 @@ QString CadenaConexionNube(const TConfigNube& Config);
 
 // Reads the file into Config. False with the reason in Msg when it is missing (an empty one,
 // readable by the user alone, is then made for the user to fill in), readable or writable by
-// other users, not the user's own, holds an account number that is not all digits, or values
-// that the ODBC driver cannot take (too long a connection string, characters it misreads).
+// other users, not the user's own, or holds settings that TConfigNube::Valida refuses.
 bool LeeConfiguracionNube(TConfigNube& Config, QString& Msg, const QString& FileName = ArchivoConfiguracionNube());
 
 // Writes Config as a new file readable by the user alone (for set-up tools and tests); false

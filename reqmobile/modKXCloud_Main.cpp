@@ -3,12 +3,9 @@
 #include "MainProductStart.h"
 #include "Paths.h"
 #include "ProgramTitle.h"
-#include "SqlOleDb.h"
 #include "TAdvAlertWindow.h"
+#include "TReqmobileStore.h"
 #include "TrayMenuButton.h"
-#include "modDataBusinessADOActualizaSOL.h"
-#include "modDataBusinessSOAP.h"
-#include "modDataBusinessSolicitudesMovil.h"
 #include "modDatos.h"
 #include "modKXCloud_Public.h"
 #include "modPublicDialogs.h"
@@ -17,11 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -73,25 +68,12 @@ QPixmap CloudPicture(int Size)
 // Gives the heap's free pages back to the system: the program idles for minutes between cycles.
 void DevuelveMemoria() { ::malloc_trim(0); }
 
-// The first Max UTF-16 units of Text, without half of a character that does not fit.
-QString Corta(const QString& Text, qsizetype Max)
-{
-    if (Text.size() <= Max)
-        return Text;
-    return Text.left(Text.at(Max - 1).isHighSurrogate() ? Max - 1 : Max);
-}
-
-// A cloud text as the request database gets it: NULL reads as empty, as the service stores it.
-QString Texto(const ado::DataSet& Ds, const QString& Field)
-{
-    const QString Value = Ds.asString(Field);
-    return Value.isNull() ? QStringLiteral("") : Value;
-}
-
 }  // namespace
 
-TfrmKXCloud::TfrmKXCloud(const TConfigNube& Config, QWidget* Parent) : QWidget(Parent), Config_(Config)
+TfrmKXCloud::TfrmKXCloud(const TConfigNube& Config, QWidget* Parent) : QWidget(Parent), Ciclo_(Config)
 {
+    Ciclo_.LimpiaAvisos = [this] { LimpiaAvisos(); };
+    Ciclo_.Avisa = [this](const QStringList& Lines) { AgregaAviso(Lines); };
     setObjectName(QStringLiteral("frmKXCloud"));
     BuildWindow();
     BuildMenu();
@@ -339,7 +321,6 @@ bool TfrmKXCloud::FormCreate()
         } Siempre{this};
         if (AbreAccesoLocal(ParamMovil.ArchivoSol)) {
             ActualizaBaseDatos();
-            FNomTabla = QStringLiteral("Hist_") + Config_.CuentaNube;
             if (ConectaNube(Msg))
                 PuedeEjecutar = ValidaCuentaNube(Msg);
         }
@@ -378,24 +359,16 @@ bool TfrmKXCloud::FormCreate()
 
 bool TfrmKXCloud::AbreAccesoLocal(const QString& ArchivoSol)
 {
-    bool Result = false;
-    switch (ParamMovil.RequestsAccessMode) {
-    case maDirectAccess:
-        if (!QFileInfo::exists(ArchivoSol)) {
-            ShowMessageDialog(this, tr("No existe la base de datos: ") + QStringLiteral(" ") + ArchivoSol, 0);
-            return false;
-        }
-        FBusiness_Solicitudes = new TDataBusinessSolicitudesMovil(this);
-        Result = FBusiness_Solicitudes->InicializaCN(ParamMovil.ProveedorOLEDB, ArchivoSol);
-        break;
-    case maSOAPAccess:
-        FBusiness_SOAP = new TDataBusinessSOAP(TSOAPProgram::Reqmobile, this, ParamMovil.PathAplicacion);
-        Result = FBusiness_SOAP->Initialize();
-        FBusiness_SOAP->SOAPDataConnection.Close();
-        break;
-    default:
+    FStore = TReqmobileStore::Create(ParamMovil.RequestsAccessMode);
+    if (!FStore)
         return false;
+    QString Missing;
+    const bool Result = FStore->Open(ParamMovil, ArchivoSol, Missing);
+    if (!Missing.isEmpty()) {
+        ShowMessageDialog(this, Missing, 0);
+        return false;  // the icon's hint stays unset
     }
+    Ciclo_.SetStore(FStore.get());
     VrTrayIcon1->setToolTip(tr("KX - Descarga solicitudes de la nube\r\n%1").arg(ParamMovil.PathDataBase));
     return Result;
 }
@@ -408,74 +381,15 @@ void TfrmKXCloud::ActualizaBaseDatos()
     struct Cursor {
         ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
     } Restaura;
-    if (ParamMovil.RequestsAccessMode == maDirectAccess) {
-        TDataBusinessADOActualizaSOL Actualiza(6);  // PKG-007 comes with Requsers and Zudedavo
-        Exito = Actualiza.ActualizaEstructuraBD(FBusiness_Solicitudes->CnSolicitud.connectionString(), MsgError);
-    } else if (ParamMovil.RequestsAccessMode == maSOAPAccess) {
-        Exito = FBusiness_SOAP->UpdateDB_Structure();
-    }
+    if (FStore)
+        Exito = FStore->UpdateSchema(MsgError);
     if (!Exito)
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n")
                                     + MsgError,
                           1);
 }
 
-// ---------------------------------------------------------------- the cloud
-
-bool TfrmKXCloud::ConectaNube(QString& Msg)
-{
-    Msg.clear();
-    try {
-        if (!CnNube.connected()) {
-            ado::registerSqlOleDbProvider({Config_.Driver, Config_.LoginTimeout});
-            CnNube.setConnectionString(CadenaConexionNube(Config_));
-            CnNube.open();
-        }
-        return CnNube.connected();
-    } catch (const std::exception&) {
-        LogCurrentException();
-        Msg = tr("Imposible conectarse a la nube, favor de revisar su conexión a Internet.");
-        return false;
-    }
-}
-
-void TfrmKXCloud::DesconectaNube()
-{
-    if (CnNube.connected())
-        CnNube.close();
-}
-
-bool TfrmKXCloud::ValidaCuentaNube(QString& Msg)
-{
-    const QString Mensaje = tr("Usted no tiene activa la cuenta KXmobile.\r\n\r\nContacte a soporte técnico de "
-                               "KXsoftware o envíe un correo electrónico a ")
-                            + Config_.CorreoSoporte + tr(" indicando este mensaje.");
-    bool Result = false;
-    try {
-        ado::DataSet Tmp;
-        Tmp.setConnection(&CnNube);
-        Tmp.setCommandText(
-            QStringLiteral("select TABLE_NAME from INFORMATION_SCHEMA.TABLES where TABLE_NAME = '%1'")
-                .arg(QString(FNomTabla).replace(u'\'', QStringLiteral("''"))));
-        Tmp.open();
-        Result = Tmp.recordCount() == 1;
-        Tmp.close();
-    } catch (...) {
-        Msg = Mensaje;
-        throw;
-    }
-    if (!Result)
-        Msg = Mensaje;
-    return Result;
-}
-
-bool TfrmKXCloud::AbreSolicitudesNube(const QString& Query)
-{
-    cdsReqNube.setConnection(&CnNube);
-    cdsReqNube.setCommandText(Query);
-    cdsReqNube.open();
-    return cdsReqNube.active() && !cdsReqNube.isEmpty();
-}
+// ---------------------------------------------------------------- the cycle
 
 void TfrmKXCloud::DescargaSolicitudes()
 {
@@ -489,136 +403,16 @@ void TfrmKXCloud::DescargaSolicitudes()
         {
             F->FPermiteDescargar = true;
             F->tmrDescarga->start();
-            F->cdsReqNube.close();
             DevuelveMemoria();
         }
     } Siempre{this};
-    if (cdsReqNube.active())
-        return;
-    try {
-        FTotNuevos = 0;
-        // A session that the cloud dropped since the last cycle is opened anew, not used.
-        if (CnNube.connected() && !CnNube.tryExecute(QStringLiteral("SELECT 1")))
-            DesconectaNube();
-        QString Msg;
-        if (!ConectaNube(Msg))
-            return;  // silently: the next cycle tries again
-        if (AbreSolicitudesNube(QStringLiteral("SELECT * FROM ") + FNomTabla + QStringLiteral(" ORDER BY Id_Solicitud ASC ")))
-            ProcesaSolicitudes();
-        MuestraAviso(FTotNuevos);
-    } catch (...) {
-        cdsReqNube.close();
-        throw;
-    }
+    Ciclo_.Descarga();
 }
 
-bool TfrmKXCloud::ProcesaSolicitudes()
+void TfrmKXCloud::AgregaAviso(const QStringList& Lines)
 {
-    try {
-        LimpiaAvisos();
-        QByteArray Bytes;
-        QBuffer Foto(&Bytes);
-        cdsReqNube.first();
-        while (!cdsReqNube.eof()) {
-            TSolicitudNube Row;
-            Row.IdNube = cdsReqNube.asInteger(QStringLiteral("Id_Solicitud"));
-            Row.Description = Corta(Texto(cdsReqNube, QStringLiteral("Descripcion")).trimmed(), 255);
-            Row.Solicitante = Corta(Texto(cdsReqNube, QStringLiteral("Solicitante")).trimmed(), 60);
-            Row.Comentario = Texto(cdsReqNube, QStringLiteral("Comentarios"));
-            Row.FechaHora = QDateTime::currentDateTime();
-            Row.Urgent = !cdsReqNube.isNull(QStringLiteral("Urgente")) && cdsReqNube.asInteger(QStringLiteral("Urgente")) == 1;
-            Foto.close();
-            Bytes = cdsReqNube.asBytes(QStringLiteral("Foto1"));
-            Foto.open(QIODevice::ReadOnly);
-            Row.Foto = &Foto;
-            QString MsgError;
-            if (GuardaSolicitud(Row, MsgError))
-                ++FTotNuevos;
-            cdsReqNube.next();
-        }
-        return FTotNuevos > 0;
-    } catch (...) {
-        LogCurrentException();
-        return false;  // the rows stored so far stay stored and counted; the rest wait
-    }
-}
-
-bool TfrmKXCloud::GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError)
-{
-    MsgError.clear();
-    if (Row.Description.isEmpty())
-        return false;
-    // The cloud row is deleted inside a cloud transaction that is committed only after the
-    // request is stored: a crash in between brings the row again, it never loses it.
-    const QString Borra = QStringLiteral(" DELETE FROM ") + FNomTabla
-                          + QStringLiteral(" WHERE Id_Solicitud = %1 ").arg(Row.IdNube);
-    switch (ParamMovil.RequestsAccessMode) {
-    case maDirectAccess: {
-        TDataBusinessSolicitudesMovil& B = *FBusiness_Solicitudes;
-        try {
-            // The ids are taken inside the write transaction: no other writer can take them meanwhile.
-            ado::Transaction Local(B.CnSolicitud);
-            const qint32 IdRequest = B.getNextIdRequest();
-            const qint32 IdReqStatus = B.getNextIdReqStatus();
-            if (IdRequest <= 0 || IdReqStatus <= 0)
-                return false;
-            if (!B.Agrega_SOL(IdRequest, IdReqStatus, -1, Row.Description, Row.Urgent, false, true, Row.Foto, MsgError)
-                || !B.Agrega_SOL_Seguimiento(IdRequest, IdReqStatus, 1, -1, 1, Row.Solicitante, Row.Comentario,
-                                             Row.FechaHora, MsgError))
-                return false;
-            ado::Transaction Nube(CnNube);
-            if (CnNube.execute(Borra) <= 0)
-                return false;
-            Local.commit();
-            try {
-                Nube.commit();
-            } catch (const ado::Error& E) {
-                MsgError = E.message();  // stored; the row comes again with the next cycle
-            }
-            return true;
-        } catch (const ado::Error& E) {
-            MsgError = E.message();
-            return false;
-        }
-    }
-    case maSOAPAccess: {
-        // The service stores the request; the cloud row goes once the service said so.
-        ado::Transaction Nube(CnNube);
-        if (CnNube.execute(Borra) <= 0)
-            return false;
-        const bool Stored = FBusiness_SOAP->Nueva_SOL(-1, Row.Description, Row.Solicitante, Row.Comentario, Row.Urgent,
-                                                      false, true, Row.FechaHora, Row.Foto);
-        if (!Stored)
-            return false;
-        try {
-            Nube.commit();
-        } catch (const ado::Error& E) {
-            MsgError = E.message();
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void TfrmKXCloud::ArmaTextoAviso(QStringList& Lines, int Count)
-{
-    Lines.clear();
-    Lines << QStringLiteral("<b>") + tr("KX - Solicitudes de la nube") + QStringLiteral("</b><hr><br>");
-    const QString Text = Count == 1 ? tr("<B><FONT size=\"10\"> %1</FONT></B> solicitud nueva de KXmobile fue agregada "
-                                         "a su base de datos de solicitudes.")
-                                    : tr("<B><FONT size=\"10\"> %1</FONT></B> solicitudes nuevas de KXmobile fueron "
-                                         "agregadas a su base de datos de solicitudes.");
-    Lines << Text.arg(Count) + QStringLiteral("<br>");
-}
-
-void TfrmKXCloud::MuestraAviso(int Count)
-{
-    if (Count < 1)
-        return;
     TAlertMessage Message;
-    ArmaTextoAviso(Message.Text, Count);
+    Message.Text = Lines;
     Message.ImageIndex = 0;
     Message.Color = 0x80FF80;
     Message.ColorTo = 0xFFFFFF;
@@ -805,14 +599,10 @@ void TfrmKXCloud::FormDestroy()
     Destroyed_ = true;
     GuardedCall([this] {
         DesconectaNube();
-        if (FBusiness_Solicitudes) {
-            delete FBusiness_Solicitudes;
-            FBusiness_Solicitudes = nullptr;
-        }
-        if (FBusiness_SOAP) {
-            FBusiness_SOAP->UnInitialize(true);
-            delete FBusiness_SOAP;
-            FBusiness_SOAP = nullptr;
+        Ciclo_.SetStore(nullptr);
+        if (FStore) {
+            FStore->Close();
+            FStore.reset();
         }
     });
 }

@@ -8,15 +8,15 @@
 // the program) takes it in; from then on the window hides behind it.
 #pragma once
 
-#include "Ado.h"
+#include "TKXCloudCycle.h"
 #include "modKXCloud_Config.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
-class QBuffer;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -28,8 +28,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TAdvAlertWindow;
-class TDataBusinessSOAP;
-class TDataBusinessSolicitudesMovil;
+class TReqmobileStore;
 
 class TfrmKXCloud : public QWidget {
     Q_OBJECT
@@ -46,27 +45,16 @@ public:
     // timers. False when the program must end (the reason has been shown).
     bool FormCreate();
 
-    // The values of one cloud row while it is stored.
-    struct TSolicitudNube {
-        qint64 IdNube = 0;
-        QString Description;
-        QString Solicitante;
-        QString Comentario;
-        QDateTime FechaHora;
-        bool Urgent = false;
-        QBuffer* Foto = nullptr;
-    };
-
-    // The download cycle and its parts; raise only where the cycle lets an error end the program.
+    // The download cycle: the busy flags here, the rest in the engine.
     void DescargaSolicitudes();
-    bool ConectaNube(QString& Msg);
-    void DesconectaNube();
-    bool ValidaCuentaNube(QString& Msg);
-    bool AbreSolicitudesNube(const QString& Query);
-    bool ProcesaSolicitudes();
-    bool GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError);
-    void MuestraAviso(int Count);
-    static void ArmaTextoAviso(QStringList& Lines, int Count);
+    bool ConectaNube(QString& Msg) { return Ciclo_.ConectaNube(Msg); }
+    void DesconectaNube() { Ciclo_.DesconectaNube(); }
+    bool ValidaCuentaNube(QString& Msg) { return Ciclo_.ValidaCuentaNube(Msg); }
+    bool AbreSolicitudesNube(const QString& Query) { return Ciclo_.AbreSolicitudesNube(Query); }
+    bool ProcesaSolicitudes() { return Ciclo_.ProcesaSolicitudes(); }
+    bool GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError) { return Ciclo_.GuardaSolicitud(Row, MsgError); }
+    void MuestraAviso(int Count) { Ciclo_.MuestraAviso(Count); }
+    static void ArmaTextoAviso(QStringList& Lines, int Count) { TKXCloudCycle::ArmaTextoAviso(Lines, Count); }
     void LimpiaAvisos();
 
     // Handlers of the timers, buttons and menu actions (no exception leaves them).
@@ -107,15 +95,13 @@ public:
     QAction* act_Cerrar = nullptr;
     TAdvAlertWindow* AlertWindow = nullptr;  // made by Avisos() when the first message comes
     TAdvAlertWindow* Avisos();
-    ado::Connection CnNube;
-    ado::DataSet cdsReqNube;  // on CnNube: every row of the account's table
+    TKXCloudCycle& Ciclo() { return Ciclo_; }
 
     bool PermiteDescargar() const { return FPermiteDescargar; }
-    int TotNuevos() const { return FTotNuevos; }
+    int TotNuevos() const { return Ciclo_.TotNuevos(); }
     const QString& ArchivoKX() const { return FArchivoKX; }
-    const QString& NomTabla() const { return FNomTabla; }
+    const QString& NomTabla() const { return Ciclo_.NomTabla(); }
     bool TieneBandeja() const;  // a tray host is on the desktop now
-    TDataBusinessSolicitudesMovil* BusinessSolicitudes() const { return FBusiness_Solicitudes; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -132,19 +118,17 @@ private:
     void GuardaInicioAutomatico();
     void OcultaEnBandeja();
     void ConfiguraVentanaAvisos();
+    void AgregaAviso(const QStringList& Lines);
     void TraduceAvisos();
     void MuestraVentana();
     void CicloProtegido();  // a cycle whose error closes the window, silently
     void FormDestroy();
 
-    TConfigNube Config_;
-    TDataBusinessSolicitudesMovil* FBusiness_Solicitudes = nullptr;  // owned by the window
-    TDataBusinessSOAP* FBusiness_SOAP = nullptr;
+    std::unique_ptr<TReqmobileStore> FStore;  // of the configured mode, once opened
+    TKXCloudCycle Ciclo_;
     bool FPermiteDescargar = false;
     bool FAvisosConfigurados = false;  // ConfiguraVentanaAvisos ran
-    int FTotNuevos = 0;
     QString FArchivoKX;
-    QString FNomTabla;
     bool Destroyed_ = false;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

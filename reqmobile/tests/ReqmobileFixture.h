@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef QT_WIDGETS_LIB
 #include <QApplication>
+#endif
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,15 +27,21 @@
 
 namespace reqmobile_test {
 
-inline QApplication* EnsureApplication()
+// A widget application where the test binary has widgets, a core one where it has none.
+inline QCoreApplication* EnsureApplication()
 {
     static int Argc = 1;
     static char Name[] = "reqmobile_tests";
     static char* Argv[] = {Name, nullptr};
-    if (!QApplication::instance())
+#ifdef QT_WIDGETS_LIB
+    if (!QCoreApplication::instance())
         new QApplication(Argc, Argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return qApp;
+#else
+    if (!QCoreApplication::instance())
+        new QCoreApplication(Argc, Argv);
+#endif
+    return QCoreApplication::instance();
 }
 
 inline QString Hex(const QByteArray& Bytes) { return Bytes.isEmpty() ? QStringLiteral("''") : "X'" + QString::fromLatin1(Bytes.toHex()) + "'"; }

@@ -1,14 +1,9 @@
-// The download cycle against a real MariaDB in direct mode: what a row becomes locally, when a
-// cloud row goes, and what the alert says.
+// The download cycle against a real MariaDB in direct mode, without a window: what a row
+// becomes locally, when a cloud row goes, and what the alert says.
 #include "ReqmobileFixture.h"
 
-#include "TAdvAlertWindow.h"
-#include "modKXCloud_Main.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
+#include "TKXCloudCycle.h"
+#include "TReqmobileStore.h"
 
 #include <memory>
 
@@ -18,22 +13,26 @@ using reqmobile_test::CloudFixture;
 
 class CycleTest : public CloudFixture {
 protected:
-    std::unique_ptr<TfrmKXCloud> Window()
+    void SetUp() override
     {
-        auto W = std::make_unique<TfrmKXCloud>(Config());
-        EXPECT_TRUE(W->FormCreate()) << (Presenter.Count() ? Presenter.Last().Content.toStdString() : "");
-        return W;
+        CloudFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Store = TReqmobileStore::Create(ParamMovil.RequestsAccessMode);
+        ASSERT_TRUE(Store);
+        QString Missing;
+        ASSERT_TRUE(Store->Open(ParamMovil, ParamMovil.ArchivoSol, Missing)) << Missing.toStdString();
+        Engine = std::make_unique<TKXCloudCycle>(Config());
+        Engine->SetStore(Store.get());
+        Engine->LimpiaAvisos = [this] { Alerts.clear(); };
+        Engine->Avisa = [this](const QStringList& Lines) { Alerts << Lines.join(""); };
     }
-    // A cycle as its timer runs it.
-    static void Cycle(TfrmKXCloud& W)
-    {
-        QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
-    }
-    static QString AlertText(TfrmKXCloud& W)
-    {
-        return W.Avisos()->MessageCount() ? W.Avisos()->Message(W.Avisos()->MessageCount() - 1).Text.join("")
-                                             : QString();
-    }
+    void Cycle() { Engine->Descarga(); }
+    QString AlertText() const { return Alerts.isEmpty() ? QString() : Alerts.last(); }
+
+    std::unique_ptr<TReqmobileStore> Store;
+    std::unique_ptr<TKXCloudCycle> Engine;
+    QStringList Alerts;  // the messages the alert window holds
 };
 
 TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
@@ -45,12 +44,8 @@ TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
     AddCloudRow(3, "Sin urgencia", "NULL", "Luis", "", QByteArray());
     AddCloudRow(4, "   ", "1");  // only blanks: skipped, stays in the cloud
 
-    auto W = Window();
-    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::FirstDownloadMs);
-    Cycle(*W);
-    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::DownloadIntervalMs);
-    EXPECT_TRUE(W->tmrDescarga->isActive());
-    EXPECT_TRUE(W->PermiteDescargar());
+    Cycle();
+    EXPECT_FALSE(Engine->cdsReqNube.active());
 
     EXPECT_EQ(CloudIds(), QStringList{"4"});
     const ado::ResultSet R = Local(
@@ -82,23 +77,19 @@ TEST_F(CycleTest, StoresEachRowWithItsFirstStatusAndRemovesItFromTheCloud)
     }
     EXPECT_EQ(LocalCount("Request_Status"), 3);
 
-    EXPECT_EQ(W->Avisos()->MessageCount(), 1);
-    EXPECT_TRUE(AlertText(*W).contains("> 3</FONT></B> solicitudes nuevas de KXmobile fueron agregadas"));
-    EXPECT_TRUE(AlertText(*W).startsWith("<b>KX - Solicitudes de la nube</b><hr><br>"));
-    EXPECT_EQ(W->Avisos()->Message(0).Color, 0x80FF80u);
-    EXPECT_EQ(W->Avisos()->Message(0).ColorTo, 0xFFFFFFu);
-    EXPECT_TRUE(W->Avisos()->isVisible());
-    EXPECT_EQ(W->Avisos()->DisplayTime(), 60000);
+    EXPECT_EQ(Alerts.size(), 1);
+    EXPECT_TRUE(AlertText().contains("> 3</FONT></B> solicitudes nuevas de KXmobile fueron agregadas"));
+    EXPECT_TRUE(AlertText().startsWith("<b>KX - Solicitudes de la nube</b><hr><br>"));
 
     // one more: the singular text, and the alert holds the latest cycle's message alone
     AddCloudRow(9, "Otra");
-    Cycle(*W);
-    ASSERT_EQ(W->Avisos()->MessageCount(), 1);
-    EXPECT_TRUE(AlertText(*W).contains("> 1</FONT></B> solicitud nueva de KXmobile fue agregada"));
+    Cycle();
+    ASSERT_EQ(Alerts.size(), 1);
+    EXPECT_TRUE(AlertText().contains("> 1</FONT></B> solicitud nueva de KXmobile fue agregada"));
     // an empty cycle leaves the previous message in place
     Cloud(QStringLiteral("DELETE FROM Hist_%1").arg(Account));
-    Cycle(*W);
-    EXPECT_EQ(W->Avisos()->MessageCount(), 1);
+    Cycle();
+    EXPECT_EQ(Alerts.size(), 1);
     EXPECT_EQ(LocalCount(), 4);
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());
 }
@@ -109,8 +100,7 @@ TEST_F(CycleTest, TextsAreCutAtAWholeCharacterAndNullArrivesEmpty)
     AddCloudRow(1, QString(254, u'a') + Emoji + "b", "0", QString(59, u's') + Emoji, Emoji);
     Cloud(QStringLiteral("INSERT INTO Hist_%1 (Id_Solicitud, Descripcion, Urgente, Solicitante, Comentarios) "
                          "VALUES (2, 'nulos', 0, NULL, NULL)").arg(Account));
-    auto W = Window();
-    Cycle(*W);
+    Cycle();
     EXPECT_TRUE(CloudIds().isEmpty());
     const ado::ResultSet R = Local("SELECT r.Description, s.UserNameKX, s.Comments FROM Request r "
                                    "JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status ORDER BY r.Id_Request");
@@ -135,15 +125,14 @@ TEST_F(CycleTest, ARowThatFailsToStoreStaysInTheCloudAndTheOthersCount)
     Cn.open();
     Cn.execute("CREATE TRIGGER NoFalla BEFORE INSERT ON Request_Status WHEN NEW.Id_Request IN "
                "(SELECT Id_Request FROM Request WHERE Description = 'falla') BEGIN SELECT RAISE(ABORT, 'no'); END");
-    auto W = Window();
-    Cycle(*W);
+    Cycle();
     EXPECT_EQ(CloudIds(), QStringList{"2"});
     EXPECT_EQ(LocalCount(), 2);  // the failed row's request was rolled back with its status row
     EXPECT_EQ(LocalCount("Request_Status"), 2);
-    EXPECT_TRUE(AlertText(*W).contains("> 2</FONT></B> solicitudes nuevas"));
+    EXPECT_TRUE(AlertText().contains("> 2</FONT></B> solicitudes nuevas"));
 
     Cn.execute("DROP TRIGGER NoFalla");
-    Cycle(*W);
+    Cycle();
     EXPECT_TRUE(CloudIds().isEmpty());
     EXPECT_EQ(LocalCount(), 3);
 }
@@ -152,13 +141,12 @@ TEST_F(CycleTest, ARowRemovedFromTheCloudMeanwhileLeavesNothingBehind)
 {
     AddCloudRow(1, "uno");
     AddCloudRow(2, "dos");
-    auto W = Window();
     QString Msg;
-    ASSERT_TRUE(W->ConectaNube(Msg));
-    ASSERT_TRUE(W->AbreSolicitudesNube(QStringLiteral("SELECT * FROM Hist_%1 ORDER BY Id_Solicitud ASC ").arg(Account)));
+    ASSERT_TRUE(Engine->ConectaNube(Msg));
+    ASSERT_TRUE(Engine->AbreSolicitudesNube(QStringLiteral("SELECT * FROM Hist_%1 ORDER BY Id_Solicitud ASC ").arg(Account)));
     Cloud(QStringLiteral("DELETE FROM Hist_%1 WHERE Id_Solicitud = 1").arg(Account));  // somebody else took it
-    EXPECT_TRUE(W->ProcesaSolicitudes());
-    EXPECT_EQ(W->TotNuevos(), 1);
+    EXPECT_TRUE(Engine->ProcesaSolicitudes());
+    EXPECT_EQ(Engine->TotNuevos(), 1);
     const ado::ResultSet R = Local("SELECT Description FROM Request");
     ASSERT_EQ(R.rows.size(), 1);
     EXPECT_EQ(R.rows[0][0].toString(), "dos");
@@ -173,8 +161,7 @@ TEST_F(CycleTest, NewIdsFollowTheLargestPresentEvenFromOtherWriters)
     Cn.execute("INSERT INTO Request_Status (Id_Req_Status, Id_Request, Id_Status, Status_dt) VALUES (70, 41, 1, :d)",
                {QDateTime::currentDateTime()});
     AddCloudRow(1, "uno");
-    auto W = Window();
-    Cycle(*W);
+    Cycle();
     const ado::ResultSet R = Local("SELECT Id_Request, Id_Req_Status FROM Request WHERE Description = 'uno'");
     ASSERT_EQ(R.rows.size(), 1);
     EXPECT_EQ(R.rows[0][0].toInt(), 42);
@@ -184,21 +171,17 @@ TEST_F(CycleTest, NewIdsFollowTheLargestPresentEvenFromOtherWriters)
 TEST_F(CycleTest, AnUnreachableCloudEndsTheCycleSilentlyAndTheNextOneRetries)
 {
     AddCloudRow(1, "uno");
-    auto W = Window();
     Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT LOCK").arg(kxtest::sqlLiteral(Login.user)));
     const qint64 Log = LogSize();
-    Cycle(*W);
+    Cycle();
     EXPECT_EQ(LocalCount(), 0);
     // not shown, but the cause is in the log for an administrator
     const QString Logged = LogSince(Log);
     EXPECT_TRUE(Logged.contains("  Clase de Error: EOleException\r\nMensaje de Error: ")) << Logged.toStdString();
     EXPECT_TRUE(Logged.contains("locked")) << Logged.toStdString();
     EXPECT_FALSE(Logged.contains(Login.password));
-    EXPECT_TRUE(W->tmrDescarga->isActive());
-    EXPECT_TRUE(W->PermiteDescargar());
-    EXPECT_TRUE(W->isVisible() || W->tmrIntro->isActive());  // the program runs on
     Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT UNLOCK").arg(kxtest::sqlLiteral(Login.user)));
-    Cycle(*W);
+    Cycle();
     EXPECT_EQ(LocalCount(), 1);
 
     // a session that the cloud dropped between two cycles is opened anew
@@ -209,37 +192,20 @@ TEST_F(CycleTest, AnUnreachableCloudEndsTheCycleSilentlyAndTheNextOneRetries)
     for (const QString& Id : Ids.split(u'\n', Qt::SkipEmptyParts))
         Server().sql({}, "KILL CONNECTION " + Id.trimmed());
     AddCloudRow(2, "dos");
-    Cycle(*W);
+    Cycle();
     EXPECT_EQ(LocalCount(), 2);
     EXPECT_TRUE(Presenter.Dialogs().isEmpty());
 }
 
-TEST_F(CycleTest, AFailingRowQueryClosesTheWindowWithoutAMessage)
-{
-    auto W = Window();
-    W->show();
-    Cloud(QStringLiteral("DROP TABLE Hist_%1").arg(Account));
-    const qint64 Log = LogSize();
-    Cycle(*W);
-    EXPECT_TRUE(LogSince(Log).contains("Hist_" + Account)) << LogSince(Log).toStdString();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(W->isVisible());
-    EXPECT_TRUE(W->PermiteDescargar());
-    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
-}
-
-TEST_F(CycleTest, NoCycleRunsWhileTheSettingsAreOpen)
+TEST_F(CycleTest, AFailingRowQueryRaisesAndLeavesTheRowsClosed)
 {
     AddCloudRow(1, "uno");
-    auto W = Window();
-    W->act_Configuracion->trigger();
-    W->act_DescargaManual->trigger();
+    Cloud(QStringLiteral("DROP TABLE Hist_%1").arg(Account));
+    EXPECT_ANY_THROW(Cycle());
+    EXPECT_FALSE(Engine->cdsReqNube.active());
     EXPECT_EQ(LocalCount(), 0);
-    EXPECT_FALSE(W->tmrDescarga->isActive());
-    W->btnCancelar->click();
-    EXPECT_TRUE(W->tmrDescarga->isActive());
-    W->act_DescargaManual->trigger();
-    EXPECT_EQ(LocalCount(), 1);
+    EXPECT_TRUE(Alerts.isEmpty());
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
 }
 
 }  // namespace

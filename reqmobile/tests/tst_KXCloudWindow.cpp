@@ -10,6 +10,7 @@
 #include "modPublicIdioma.h"
 #include "RegistryValues.h"
 #include "RequestsSettings.h"
+#include "TAdvAlertWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -215,7 +216,7 @@ TEST_F(WindowTest, StartFailuresEndTheProgramWithTheirMessage)
         EXPECT_EQ(Presenter.Last().Content, "Usted no tiene activa la cuenta KXmobile.\r\n\r\nContacte a soporte técnico "
                                             "de KXsoftware o envíe un correo electrónico a soporte@example.com "
                                             "indicando este mensaje.");
-        EXPECT_FALSE(W->CnNube.connected());
+        EXPECT_FALSE(W->Ciclo().CnNube.connected());
     }
     {  // the cloud cannot be reached; the password shows nowhere
         Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT LOCK").arg(kxtest::sqlLiteral(Login.user)));
@@ -353,6 +354,14 @@ TEST_F(WindowTest, TheWindowSpeaksTheInstalledLanguage)
         TfrmKXCloud::ArmaTextoAviso(Lines, 2);
         EXPECT_TRUE(Lines.join("").contains("> 2</FONT></B> new KXmobile requests were added"));
     }
+    {  // the intro and the settings page in English, to be looked at beside the Spanish ones
+        auto W = Window();
+        QMetaObject::invokeMethod(W->tmrIntroMsg, "timeout");
+        EXPECT_FALSE(kxtest::SaveScreenshot(*W, "reqmobile_intro_message_en").isEmpty());
+        QMetaObject::invokeMethod(W->tmrIntro, "timeout");
+        EXPECT_EQ(W->chbIniciaAuto->text(), "Start the application automatically when Windows starts.");
+        EXPECT_FALSE(kxtest::SaveScreenshot(*W, "reqmobile_settings_en").isEmpty());
+    }
     SwitchLanguage(Program, "ES");
     TfrmKXCloud W(Config());
     EXPECT_EQ(W.act_Cerrar->text(), "Cerrar");
@@ -381,6 +390,70 @@ TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
     EXPECT_TRUE(Presenter.Last().Content.startsWith("Error al actualizar la base de datos de Solicitudes.\r\n\r\n"));
     EXPECT_GT(Presenter.Last().Content.size(), 60);  // with the error's text
     EXPECT_TRUE(W->tmrDescarga->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The window's part of a cycle: its timer runs it, the flags are re-armed whatever happened,
+// the alert shows the engine's text, and an error inside a cycle closes the window.
+TEST_F(WindowTest, TheTimerRunsTheCycleAndTheAlertShowsWhatArrived)
+{
+    AddCloudRow(1, "uno");
+    AddCloudRow(2, "dos");
+    auto W = Window();
+    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::FirstDownloadMs);
+    QMetaObject::invokeMethod(W->tmrDescarga, "timeout");
+    EXPECT_EQ(W->tmrDescarga->interval(), TfrmKXCloud::DownloadIntervalMs);
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    EXPECT_TRUE(W->PermiteDescargar());
+    EXPECT_EQ(LocalCount(), 2);
+    ASSERT_EQ(W->Avisos()->MessageCount(), 1);
+    EXPECT_TRUE(W->Avisos()->Message(0).Text.join("").contains("> 2</FONT></B> solicitudes nuevas de KXmobile"));
+    EXPECT_EQ(W->Avisos()->Message(0).Color, 0x80FF80u);
+    EXPECT_EQ(W->Avisos()->Message(0).ColorTo, 0xFFFFFFu);
+    EXPECT_TRUE(W->Avisos()->isVisible());
+    EXPECT_EQ(W->Avisos()->DisplayTime(), 60000);
+
+    // an unreachable cloud: silently, and the program runs on
+    Cloud(QStringLiteral("ALTER USER %1@'127.0.0.1' ACCOUNT LOCK").arg(kxtest::sqlLiteral(Login.user)));
+    W->Ciclo().DesconectaNube();
+    AddCloudRow(3, "tres");
+    QMetaObject::invokeMethod(W->tmrDescarga, "timeout");
+    EXPECT_EQ(LocalCount(), 2);
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    EXPECT_TRUE(W->PermiteDescargar());
+    EXPECT_TRUE(W->isVisible() || W->tmrIntro->isActive());
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
+}
+
+TEST_F(WindowTest, AFailingRowQueryClosesTheWindowWithoutAMessage)
+{
+    auto W = Window();
+    W->show();
+    Cloud(QStringLiteral("DROP TABLE Hist_%1").arg(Account));
+    const qint64 Log = LogSize();
+    QMetaObject::invokeMethod(W->tmrDescarga, "timeout");
+    EXPECT_TRUE(LogSince(Log).contains("Hist_" + Account)) << LogSince(Log).toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(W->isVisible());
+    EXPECT_TRUE(W->PermiteDescargar());
+    EXPECT_TRUE(Presenter.Dialogs().isEmpty());
+}
+
+TEST_F(WindowTest, NoCycleRunsWhileTheSettingsAreOpen)
+{
+    AddCloudRow(1, "uno");
+    auto W = Window();
+    W->act_Configuracion->trigger();
+    W->act_DescargaManual->trigger();
+    EXPECT_EQ(LocalCount(), 0);
+    EXPECT_FALSE(W->tmrDescarga->isActive());
+    W->btnCancelar->click();
+    EXPECT_TRUE(W->tmrDescarga->isActive());
+    W->act_DescargaManual->trigger();
+    EXPECT_EQ(LocalCount(), 1);
 }
 
 }  // namespace

@@ -91,10 +91,6 @@
         <translation>%d of %d</translation>
     </message>
     <message>
-        <source>No existe la base de datos: </source>
-        <translation>The database does not exist: </translation>
-    </message>
-    <message>
         <source>KX - Descarga solicitudes de la nube<byte value="xd"/>
 %1</source>
         <translation>KX - Downloads requests from the cloud<byte value="xd"/>
@@ -104,6 +100,35 @@
         <source>Error al actualizar la base de datos de Solicitudes.</source>
         <translation>Error while updating the Requests database.</translation>
     </message>
+    <message>
+        <source>En este momento no hay avisos por mostrar.</source>
+        <translation>There are no alerts to show at the moment.</translation>
+    </message>
+    <message>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>To change the language of the KX programs: <byte value="xd"/>
+<byte value="xd"/>
+1. Open the &quot;Support center&quot;.<byte value="xd"/>
+2. Select the &quot;About the system&quot; tab.<byte value="xd"/>
+3. Click the &quot;Change language&quot; button and select the language you want.</translation>
+    </message>
+    <message>
+        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
+Espere un momento para poder cerrar la aplicación.</source>
+        <translation>Requests are being downloaded from the cloud right now.<byte value="xd"/>
+Please wait a moment before closing the application.</translation>
+    </message>
+    <message>
+        <source>Menú</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TKXCloudCycle</name>
     <message>
         <source>Imposible conectarse a la nube, favor de revisar su conexión a Internet.</source>
         <translation>Unable to connect to the cloud, please check your Internet connection.</translation>
@@ -132,31 +157,12 @@ Contact KXsoftware technical support or send an e-mail to </translation>
         <source>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; solicitudes nuevas de KXmobile fueron agregadas a su base de datos de solicitudes.</source>
         <translation>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; new KXmobile requests were added to your requests database.</translation>
     </message>
+</context>
+<context>
+    <name>TReqmobileStoreDirect</name>
     <message>
-        <source>En este momento no hay avisos por mostrar.</source>
-        <translation>There are no alerts to show at the moment.</translation>
-    </message>
-    <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
-2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
-3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
-        <translation>To change the language of the KX programs: <byte value="xd"/>
-<byte value="xd"/>
-1. Open the &quot;Support center&quot;.<byte value="xd"/>
-2. Select the &quot;About the system&quot; tab.<byte value="xd"/>
-3. Click the &quot;Change language&quot; button and select the language you want.</translation>
-    </message>
-    <message>
-        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
-Espere un momento para poder cerrar la aplicación.</source>
-        <translation>Requests are being downloaded from the cloud right now.<byte value="xd"/>
-Please wait a moment before closing the application.</translation>
-    </message>
-    <message>
-        <source>Menú</source>
-        <translation>Menu</translation>
+        <source>No existe la base de datos: </source>
+        <translation>The database does not exist: </translation>
     </message>
 </context>
 <context>

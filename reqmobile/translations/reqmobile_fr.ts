@@ -91,10 +91,6 @@
         <translation>%d sur %d</translation>
     </message>
     <message>
-        <source>No existe la base de datos: </source>
-        <translation>La base de données n&apos;existe pas : </translation>
-    </message>
-    <message>
         <source>KX - Descarga solicitudes de la nube<byte value="xd"/>
 %1</source>
         <translation>KX - Télécharge les demandes du cloud<byte value="xd"/>
@@ -104,6 +100,35 @@
         <source>Error al actualizar la base de datos de Solicitudes.</source>
         <translation>Erreur lors de la mise à jour de la base de données des demandes.</translation>
     </message>
+    <message>
+        <source>En este momento no hay avisos por mostrar.</source>
+        <translation>Il n&apos;y a aucun avis à afficher pour le moment.</translation>
+    </message>
+    <message>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Pour changer la langue des programmes du KX : <byte value="xd"/>
+<byte value="xd"/>
+1. Ouvrez le « Centre de support ».<byte value="xd"/>
+2. Sélectionnez l&apos;onglet « À propos du système ».<byte value="xd"/>
+3. Cliquez sur le bouton « Changer de langue » et sélectionnez la langue souhaitée.</translation>
+    </message>
+    <message>
+        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
+Espere un momento para poder cerrar la aplicación.</source>
+        <translation>Des demandes sont en cours de téléchargement depuis le cloud.<byte value="xd"/>
+Patientez un instant avant de fermer l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Menú</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TKXCloudCycle</name>
     <message>
         <source>Imposible conectarse a la nube, favor de revisar su conexión a Internet.</source>
         <translation>Impossible de se connecter au cloud, veuillez vérifier votre connexion Internet.</translation>
@@ -132,31 +157,12 @@ Contactez le support technique de KXsoftware ou envoyez un e-mail à </translati
         <source>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; solicitudes nuevas de KXmobile fueron agregadas a su base de datos de solicitudes.</source>
         <translation>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; nouvelles demandes KXmobile ont été ajoutées à votre base de données des demandes.</translation>
     </message>
+</context>
+<context>
+    <name>TReqmobileStoreDirect</name>
     <message>
-        <source>En este momento no hay avisos por mostrar.</source>
-        <translation>Il n&apos;y a aucun avis à afficher pour le moment.</translation>
-    </message>
-    <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
-2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
-3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
-        <translation>Pour changer la langue des programmes du KX : <byte value="xd"/>
-<byte value="xd"/>
-1. Ouvrez le « Centre de support ».<byte value="xd"/>
-2. Sélectionnez l&apos;onglet « À propos du système ».<byte value="xd"/>
-3. Cliquez sur le bouton « Changer de langue » et sélectionnez la langue souhaitée.</translation>
-    </message>
-    <message>
-        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
-Espere un momento para poder cerrar la aplicación.</source>
-        <translation>Des demandes sont en cours de téléchargement depuis le cloud.<byte value="xd"/>
-Patientez un instant avant de fermer l&apos;application.</translation>
-    </message>
-    <message>
-        <source>Menú</source>
-        <translation>Menu</translation>
+        <source>No existe la base de datos: </source>
+        <translation>La base de données n&apos;existe pas : </translation>
     </message>
 </context>
 <context>

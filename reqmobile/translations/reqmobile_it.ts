@@ -91,10 +91,6 @@
         <translation>%d di %d</translation>
     </message>
     <message>
-        <source>No existe la base de datos: </source>
-        <translation>Il database non esiste: </translation>
-    </message>
-    <message>
         <source>KX - Descarga solicitudes de la nube<byte value="xd"/>
 %1</source>
         <translation>KX - Scarica le richieste dal cloud<byte value="xd"/>
@@ -104,6 +100,35 @@
         <source>Error al actualizar la base de datos de Solicitudes.</source>
         <translation>Errore durante l&apos;aggiornamento del database delle richieste.</translation>
     </message>
+    <message>
+        <source>En este momento no hay avisos por mostrar.</source>
+        <translation>Al momento non ci sono avvisi da mostrare.</translation>
+    </message>
+    <message>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Per cambiare la lingua dei programmi del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Apra il &quot;Centro di supporto&quot;.<byte value="xd"/>
+2. Selezioni la scheda &quot;Informazioni sul sistema&quot;.<byte value="xd"/>
+3. Faccia clic sul pulsante &quot;Cambia lingua&quot; e selezioni la lingua desiderata.</translation>
+    </message>
+    <message>
+        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
+Espere un momento para poder cerrar la aplicación.</source>
+        <translation>In questo momento si stanno scaricando richieste dal cloud.<byte value="xd"/>
+Attenda un momento per poter chiudere l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Menú</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TKXCloudCycle</name>
     <message>
         <source>Imposible conectarse a la nube, favor de revisar su conexión a Internet.</source>
         <translation>Impossibile connettersi al cloud, verificare la connessione a Internet.</translation>
@@ -132,31 +157,12 @@ Contatti l&apos;assistenza tecnica di KXsoftware o invii un&apos;e-mail a </tran
         <source>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; solicitudes nuevas de KXmobile fueron agregadas a su base de datos de solicitudes.</source>
         <translation>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; nuove richieste di KXmobile sono state aggiunte al suo database delle richieste.</translation>
     </message>
+</context>
+<context>
+    <name>TReqmobileStoreDirect</name>
     <message>
-        <source>En este momento no hay avisos por mostrar.</source>
-        <translation>Al momento non ci sono avvisi da mostrare.</translation>
-    </message>
-    <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
-2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
-3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
-        <translation>Per cambiare la lingua dei programmi del KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Apra il &quot;Centro di supporto&quot;.<byte value="xd"/>
-2. Selezioni la scheda &quot;Informazioni sul sistema&quot;.<byte value="xd"/>
-3. Faccia clic sul pulsante &quot;Cambia lingua&quot; e selezioni la lingua desiderata.</translation>
-    </message>
-    <message>
-        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
-Espere un momento para poder cerrar la aplicación.</source>
-        <translation>In questo momento si stanno scaricando richieste dal cloud.<byte value="xd"/>
-Attenda un momento per poter chiudere l&apos;applicazione.</translation>
-    </message>
-    <message>
-        <source>Menú</source>
-        <translation>Menu</translation>
+        <source>No existe la base de datos: </source>
+        <translation>Il database non esiste: </translation>
     </message>
 </context>
 <context>

@@ -91,10 +91,6 @@
         <translation>%d de %d</translation>
     </message>
     <message>
-        <source>No existe la base de datos: </source>
-        <translation>O banco de dados não existe: </translation>
-    </message>
-    <message>
         <source>KX - Descarga solicitudes de la nube<byte value="xd"/>
 %1</source>
         <translation>KX - Baixa solicitações da nuvem<byte value="xd"/>
@@ -104,6 +100,35 @@
         <source>Error al actualizar la base de datos de Solicitudes.</source>
         <translation>Erro ao atualizar o banco de dados de Solicitações.</translation>
     </message>
+    <message>
+        <source>En este momento no hay avisos por mostrar.</source>
+        <translation>No momento não há avisos para mostrar.</translation>
+    </message>
+    <message>
+        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
+2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
+3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
+        <translation>Para mudar o idioma dos programas do KX: <byte value="xd"/>
+<byte value="xd"/>
+1. Abra o &quot;Centro de suporte&quot;.<byte value="xd"/>
+2. Selecione a guia &quot;Sobre o sistema&quot;.<byte value="xd"/>
+3. Clique no botão &quot;Mudar idioma&quot; e selecione o idioma desejado.</translation>
+    </message>
+    <message>
+        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
+Espere un momento para poder cerrar la aplicación.</source>
+        <translation>Neste momento estão sendo baixadas solicitações da nuvem.<byte value="xd"/>
+Aguarde um momento para poder fechar o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Menú</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TKXCloudCycle</name>
     <message>
         <source>Imposible conectarse a la nube, favor de revisar su conexión a Internet.</source>
         <translation>Não foi possível conectar-se à nuvem, verifique sua conexão com a Internet.</translation>
@@ -132,31 +157,12 @@ Entre em contato com o suporte técnico da KXsoftware ou envie um e-mail para </
         <source>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; solicitudes nuevas de KXmobile fueron agregadas a su base de datos de solicitudes.</source>
         <translation>&lt;B&gt;&lt;FONT size=&quot;10&quot;&gt; %1&lt;/FONT&gt;&lt;/B&gt; solicitações novas do KXmobile foram adicionadas ao seu banco de dados de solicitações.</translation>
     </message>
+</context>
+<context>
+    <name>TReqmobileStoreDirect</name>
     <message>
-        <source>En este momento no hay avisos por mostrar.</source>
-        <translation>No momento não há avisos para mostrar.</translation>
-    </message>
-    <message>
-        <source>Para realizar el cambio de idioma de los programas del KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Abra el &quot;Centro de soporte&quot;.<byte value="xd"/>
-2. Seleccione la pestaña &quot;Acerca del sistema&quot;.<byte value="xd"/>
-3. De clic en el botón &quot;Cambiar idioma&quot; y seleccione el idioma deseado.</source>
-        <translation>Para mudar o idioma dos programas do KX: <byte value="xd"/>
-<byte value="xd"/>
-1. Abra o &quot;Centro de suporte&quot;.<byte value="xd"/>
-2. Selecione a guia &quot;Sobre o sistema&quot;.<byte value="xd"/>
-3. Clique no botão &quot;Mudar idioma&quot; e selecione o idioma desejado.</translation>
-    </message>
-    <message>
-        <source>En este momento se están descargando solicitudes de la nube.<byte value="xd"/>
-Espere un momento para poder cerrar la aplicación.</source>
-        <translation>Neste momento estão sendo baixadas solicitações da nuvem.<byte value="xd"/>
-Aguarde um momento para poder fechar o aplicativo.</translation>
-    </message>
-    <message>
-        <source>Menú</source>
-        <translation>Menu</translation>
+        <source>No existe la base de datos: </source>
+        <translation>O banco de dados não existe: </translation>
     </message>
 </context>
 <context>

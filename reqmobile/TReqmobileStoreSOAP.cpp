@@ -1,0 +1,43 @@
+#include "TReqmobileStoreSOAP.h"
+
+#include "modDataBusinessSOAP.h"
+#include "modKXCloud_Public.h"
+
+TReqmobileStoreSOAP::TReqmobileStoreSOAP() = default;
+
+TReqmobileStoreSOAP::~TReqmobileStoreSOAP() { Close(); }
+
+bool TReqmobileStoreSOAP::Open(const TParamMovil& Params, const QString& ArchivoSol, QString& Missing)
+{
+    Q_UNUSED(ArchivoSol);  // the access object reads the address from Requests.cfg itself
+    Missing.clear();
+    Close();
+    Business_ = std::make_unique<TDataBusinessSOAP>(TSOAPProgram::Reqmobile, nullptr, Params.PathAplicacion);
+    const bool Result = Business_->Initialize();  // shows its own error
+    Business_->SOAPDataConnection.Close();
+    return Result;
+}
+
+bool TReqmobileStoreSOAP::UpdateSchema(QString& MsgError)
+{
+    MsgError.clear();  // the service gives no text
+    return Business_ && Business_->UpdateDB_Structure();
+}
+
+bool TReqmobileStoreSOAP::Store(const TSolicitudNube& Row, const std::function<bool()>& TakeCloudRow,
+                                QString& MsgError)
+{
+    Q_UNUSED(MsgError);
+    if (!Business_ || !TakeCloudRow())
+        return false;
+    return Business_->Nueva_SOL(-1, Row.Description, Row.Solicitante, Row.Comentario, Row.Urgent, false, true,
+                                Row.FechaHora, Row.Foto);
+}
+
+void TReqmobileStoreSOAP::Close()
+{
+    if (!Business_)
+        return;
+    Business_->UnInitialize(true);
+    Business_.reset();
+}
