@@ -1,5 +1,6 @@
 #include "modKXCloud_Main.h"
 
+#include "KXCloudPicture.h"
 #include "MainProductStart.h"
 #include "Paths.h"
 #include "ProgramTitle.h"
@@ -14,56 +15,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <malloc.h>
 
 namespace {
-
-// The cloud picture of the icon and the intro: a cloud with a download arrow.
-QPixmap CloudPicture(int Size)
-{
-    QPixmap P(Size, Size);
-    P.fill(Qt::transparent);
-    QPainter G(&P);
-    G.setRenderHint(QPainter::Antialiasing);
-    const qreal S = Size / 24.0;
-    auto Ellipse = [S](qreal X, qreal Y, qreal W, qreal H) {
-        QPainterPath E;
-        E.addEllipse(QRectF(X * S, Y * S, W * S, H * S));
-        return E;
-    };
-    QPainterPath Base;
-    Base.addRoundedRect(QRectF(3 * S, 12 * S, 18 * S, 7 * S), 3.5 * S, 3.5 * S);
-    const QPainterPath Cloud = Base.united(Ellipse(2, 10, 8, 8)).united(Ellipse(7, 5, 11, 11)).united(Ellipse(14, 10, 8, 8));
-    G.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), qMax<qreal>(1, 1.2 * S)));
-    G.setBrush(QColor(0x4a, 0x9a, 0xe8));
-    G.drawPath(Cloud);
-    QPolygonF Arrow;
-    for (const QPointF& Pt : {QPointF(11, 8), QPointF(13, 8), QPointF(13, 12.5), QPointF(15.5, 12.5), QPointF(12, 16.5),
-                              QPointF(8.5, 12.5), QPointF(11, 12.5)})
-        Arrow << Pt * S;
-    G.setPen(Qt::NoPen);
-    G.setBrush(Qt::white);
-    G.drawPolygon(Arrow);
-    return P;
-}
 
 // Gives the heap's free pages back to the system: the program idles for minutes between cycles.
 void DevuelveMemoria() { ::malloc_trim(0); }
@@ -88,93 +52,24 @@ TfrmKXCloud::~TfrmKXCloud()
 
 void TfrmKXCloud::BuildWindow()
 {
+    setupUi(this);
     // Borderless and without a taskbar button while the icon stands for it; a normal window
     // when there is no tray to hide in.
     const bool Bandeja = TieneBandeja();
     setWindowFlags(Bandeja ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window);
     setFixedSize(436, 224);
     setAutoFillBackground(true);
-
-    auto* Root = new QVBoxLayout(this);
-    Root->setContentsMargins(0, 0, 0, 0);
-    Root->setSpacing(0);
-
-    barAcciones = new QWidget(this);
-    barAcciones->setObjectName(QStringLiteral("barAcciones"));
-    auto* Bar = new QHBoxLayout(barAcciones);
-    Bar->setContentsMargins(6, 4, 6, 0);
     barAcciones->setVisible(!Bandeja);
-    Root->addWidget(barAcciones);
-
-    auto* AdvPanel1 = new QFrame(this);
-    AdvPanel1->setObjectName(QStringLiteral("AdvPanel1"));
-    auto* Panel = new QVBoxLayout(AdvPanel1);
-    pgMain = new QTabWidget(AdvPanel1);
-    pgMain->setObjectName(QStringLiteral("pgMain"));
-    auto* Page = new QWidget(pgMain);
-    auto* PageLayout = new QVBoxLayout(Page);
-    Label2 = new QLabel(Page);
-    QFont Bold = Label2->font();
-    Bold.setBold(true);
-    Label2->setFont(Bold);
-    Label3 = new QLabel(Page);
-    lbSystemID = new QLabel(Page);
-    lbSystemID->setFont(Bold);
-    lbSystemID->setStyleSheet(QStringLiteral("color: #008000;"));
-    auto* State = new QHBoxLayout;
-    State->addWidget(Label3);
-    State->addWidget(lbSystemID);
-    State->addStretch();
-    chbIniciaAuto = new QCheckBox(Page);
-    chbIniciaAuto->setObjectName(QStringLiteral("chbIniciaAuto"));
-    PageLayout->addWidget(Label2);
-    PageLayout->addLayout(State);
-    PageLayout->addWidget(chbIniciaAuto);
-    PageLayout->addStretch();
-    pgMain->addTab(Page, QString());
-    Panel->addWidget(pgMain);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    btnAceptar = new QPushButton(AdvPanel1);
-    btnAceptar->setObjectName(QStringLiteral("btnAceptar"));
-    btnCancelar = new QPushButton(AdvPanel1);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    Buttons->addWidget(btnAceptar);
-    Buttons->addWidget(btnCancelar);
-    Panel->addLayout(Buttons);
-    Root->addWidget(AdvPanel1);
     connect(btnAceptar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnAceptarClick(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { GuardedCall([this] { btnCancelarClick(); }); });
 
     // The intro covers the whole window while it is shown.
-    pnlIntro = new QFrame(this);
-    pnlIntro->setObjectName(QStringLiteral("pnlIntro"));
-    pnlIntro->setAutoFillBackground(true);
     QPalette White = pnlIntro->palette();
     White.setColor(QPalette::Window, Qt::white);
     White.setColor(QPalette::WindowText, Qt::black);
     pnlIntro->setPalette(White);
-    pnlIntro->setFrameShape(QFrame::Box);
-    auto* Intro = new QVBoxLayout(pnlIntro);
-    Image2 = new QLabel(pnlIntro);
     Image2->setPixmap(CloudPicture(96));
-    Image2->setAlignment(Qt::AlignCenter);
-    Label1 = new QLabel(pnlIntro);
-    Label1->setFont(Bold);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    lbIntroMsg = new QLabel(pnlIntro);
-    lbIntroMsg->setObjectName(QStringLiteral("lbIntroMsg"));
-    QFont Italic = Bold;
-    Italic.setItalic(true);
-    lbIntroMsg->setFont(Italic);
-    lbIntroMsg->setStyleSheet(QStringLiteral("color: #008000;"));
-    lbIntroMsg->setAlignment(Qt::AlignCenter);
-    lbIntroMsg->setWordWrap(true);
     lbIntroMsg->hide();
-    Intro->addWidget(Image2, 1);
-    Intro->addWidget(Label1);
-    Intro->addWidget(lbIntroMsg);
     pnlIntro->hide();
 
     auto MakeTimer = [this](const char* Name, int Interval, bool Once) {
@@ -229,7 +124,6 @@ void TfrmKXCloud::BuildMenu()
     });
 
     // Without a tray the same menu opens from a button on the window.
-    auto* Bar = static_cast<QHBoxLayout*>(barAcciones->layout());
     btnMenu = NewTrayMenuButton(popTrayIcon, barAcciones);
     Bar->addWidget(btnMenu);
     Bar->addStretch();
@@ -237,15 +131,7 @@ void TfrmKXCloud::BuildMenu()
 
 void TfrmKXCloud::Retranslate()
 {
-    Label1->setText(tr("Servicio de descarga de solicitudes de la nube"));
-    lbIntroMsg->setText(tr("Este servicio se esta ejecutando en la barra de tareas."));
-    pgMain->setTabText(0, tr("Configuración"));
-    Label2->setText(tr("Servicio de descarga de solicitudes de la nube"));
-    Label3->setText(tr("Estado del servicio"));
-    lbSystemID->setText(tr("ACTIVO"));
-    chbIniciaAuto->setText(tr("Iniciar la aplicación automáticamente al iniciar Windows."));
-    btnAceptar->setText(tr("Guardar"));
-    btnCancelar->setText(tr("Cancelar"));
+    retranslateUi(this);
     act_AdminSOL->setText(tr("Abrir Virozizeraviv id Oderavovira"));
     act_DescargaManual->setText(tr("Descargar manualmente"));
     act_DescargaManual->setToolTip(tr("Descargar manualmente solicitudes pendientes en la nube"));

@@ -10,6 +10,7 @@
 
 #include "TKXCloudCycle.h"
 #include "modKXCloud_Config.h"
+#include "ui_frmKXCloud.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,20 +18,15 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QSystemTrayIcon;
-class QTabWidget;
 class QTimer;
 class QToolButton;
 class QWidget;
 class TAdvAlertWindow;
 class TReqmobileStore;
 
-class TfrmKXCloud : public QWidget {
+class TfrmKXCloud : public QWidget, public Ui::TfrmKXCloud {
     Q_OBJECT
 public:
     // The first download comes this long after the window is made, then every DownloadInterval
@@ -77,15 +73,8 @@ public:
     QTimer* tmrIntro = nullptr;
     QTimer* tmrDescarga = nullptr;
     QTimer* tmrRefreshICO = nullptr;
-    QFrame* pnlIntro = nullptr;
-    QLabel* lbIntroMsg = nullptr;
-    QTabWidget* pgMain = nullptr;
-    QCheckBox* chbIniciaAuto = nullptr;
-    QPushButton* btnAceptar = nullptr;
-    QPushButton* btnCancelar = nullptr;
     QSystemTrayIcon* VrTrayIcon1 = nullptr;
     QMenu* popTrayIcon = nullptr;
-    QWidget* barAcciones = nullptr;  // the menu's actions on the window when there is no tray
     QToolButton* btnMenu = nullptr;
     QAction* act_AdminSOL = nullptr;
     QAction* act_DescargaManual = nullptr;
@@ -130,9 +119,4 @@ private:
     bool FAvisosConfigurados = false;  // ConfiguraVentanaAvisos ran
     QString FArchivoKX;
     bool Destroyed_ = false;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* lbSystemID = nullptr;
-    QLabel* Image2 = nullptr;
 };

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -102,6 +103,21 @@ TEST_F(WindowTest, CloseIsRefusedWhileTheSettingsAreOpen)
     W->act_Cerrar->trigger();
     EXPECT_FALSE(W->isVisible());
     EXPECT_EQ(Presenter.Count(), 1);
+}
+
+TEST_F(WindowTest, TheSettingsPageTabsInItsOrder)
+{
+    auto W = Window();
+    QMetaObject::invokeMethod(W->tmrIntro, "timeout");
+    QStringList Chain;
+    QWidget* Each = W.get();
+    do {
+        Each = Each->nextInFocusChain();
+        const bool OfTheTabBar = qobject_cast<QTabBar*>(Each) || qobject_cast<QTabBar*>(Each->parentWidget());
+        if ((Each->focusPolicy() & Qt::TabFocus) && !OfTheTabBar)
+            Chain << Each->objectName();
+    } while (Each != W.get());
+    EXPECT_EQ(Chain, (QStringList{"pgMain", "chbIniciaAuto", "btnAceptar", "btnCancelar", "btnMenu"}));
 }
 
 TEST_F(WindowTest, SavingTheCheckBoxWritesOrDeletesTheAutostartEntry)
