@@ -1,6 +1,6 @@
 #include "TReqmobileStoreDirect.h"
 
-#include "modDataBusinessADOActualizaSOL.h"
+#include "TRequestsAccessStart.h"
 #include "modDataBusinessSolicitudesMovil.h"
 #include "modKXCloud_Public.h"
 
@@ -18,15 +18,18 @@ bool TReqmobileStoreDirect::Open(const TParamMovil& Params, const QString& Archi
         return false;
     }
     Business_ = std::make_unique<TDataBusinessSolicitudesMovil>();
-    return Business_->InicializaCN(Params.ProveedorOLEDB, ArchivoSol);
+    return Start().Open([&] { return Business_->InicializaCN(Params.ProveedorOLEDB, ArchivoSol); });
 }
 
 bool TReqmobileStoreDirect::UpdateSchema(QString& MsgError)
 {
-    if (!Business_)
-        return false;
-    TDataBusinessADOActualizaSOL Actualiza(6);  // PKG-007 comes with Requsers and Zudedavo
-    return Actualiza.ActualizaEstructuraBD(Business_->CnSolicitud.connectionString(), MsgError);
+    return Start().UpdateSchema(MsgError);
+}
+
+TRequestsAccessStart TReqmobileStoreDirect::Start() const
+{
+    // PKG-007 comes with Requsers and Zudedavo.
+    return TRequestsAccessStart(maDirectAccess, Business_ ? &Business_->CnSolicitud : nullptr, nullptr, 6);
 }
 
 bool TReqmobileStoreDirect::Store(const TSolicitudNube& Row, const std::function<bool()>& TakeCloudRow,

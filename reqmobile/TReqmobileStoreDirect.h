@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 class TDataBusinessSolicitudesMovil;
+class TRequestsAccessStart;
 
 class TReqmobileStoreDirect : public TReqmobileStore {
     Q_DECLARE_TR_FUNCTIONS(TReqmobileStoreDirect)
@@ -22,5 +23,7 @@ public:
     TDataBusinessSolicitudesMovil* Business() const { return Business_.get(); }
 
 private:
+    TRequestsAccessStart Start() const;
+
     std::unique_ptr<TDataBusinessSolicitudesMovil> Business_;
 };

@@ -1,5 +1,6 @@
 #include "TReqmobileStoreSOAP.h"
 
+#include "TRequestsAccessStart.h"
 #include "modDataBusinessSOAP.h"
 #include "modKXCloud_Public.h"
 
@@ -13,15 +14,14 @@ bool TReqmobileStoreSOAP::Open(const TParamMovil& Params, const QString& Archivo
     Missing.clear();
     Close();
     Business_ = std::make_unique<TDataBusinessSOAP>(TSOAPProgram::Reqmobile, nullptr, Params.PathAplicacion);
-    const bool Result = Business_->Initialize();  // shows its own error
+    const bool Result = TRequestsAccessStart(maSOAPAccess, nullptr, Business_.get()).Open({});  // shows its own error
     Business_->SOAPDataConnection.Close();
     return Result;
 }
 
 bool TReqmobileStoreSOAP::UpdateSchema(QString& MsgError)
 {
-    MsgError.clear();  // the service gives no text
-    return Business_ && Business_->UpdateDB_Structure();
+    return TRequestsAccessStart(maSOAPAccess, nullptr, Business_.get()).UpdateSchema(MsgError);
 }
 
 bool TReqmobileStoreSOAP::Store(const TSolicitudNube& Row, const std::function<bool()>& TakeCloudRow,

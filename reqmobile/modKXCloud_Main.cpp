@@ -261,15 +261,8 @@ bool TfrmKXCloud::AbreAccesoLocal(const QString& ArchivoSol)
 
 void TfrmKXCloud::ActualizaBaseDatos()
 {
-    bool Exito = true;
     QString MsgError;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Cursor {
-        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
-    } Restaura;
-    if (FStore)
-        Exito = FStore->UpdateSchema(MsgError);
-    if (!Exito)
+    if (FStore && !FStore->UpdateSchema(MsgError))  // under the hourglass
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n")
                                     + MsgError,
                           1);
