@@ -24,8 +24,8 @@ public:
     // Where the rows go (not owned); without one no row is stored.
     void SetStore(TReqmobileStore* Store) { Store_ = Store; }
 
-    // What the cycle tells: the alert's messages go before rows are stored; the text of a
-    // cycle that stored rows.
+    // What the alert shows: its messages are cleared before a cycle's rows are stored, and a
+    // cycle that stored rows hands over its text.
     std::function<void()> LimpiaAvisos;
     std::function<void(const QStringList& Lines)> Avisa;
 
