@@ -1,3 +1,13 @@
+# kx_require_program(VAR NAME PACKAGE [DIRS...]): VAR gets the full path of the program NAME that
+# the tests run (looked up on PATH, then in DIRS); without it configuring fails with its name
+# and the Debian package that holds it.
+function(kx_require_program var name package)
+  find_program(${var} ${name} PATHS ${ARGN})
+  if(NOT ${var})
+    message(FATAL_ERROR "${name} is missing: install the Debian package ${package} (scripts/install-deps)")
+  endif()
+endfunction()
+
 # kx_add_gtest(NAME SOURCES... LIBS...): a GoogleTest executable registered with CTest.
 # Every test runs offscreen (the test main sets it), with its own XDG folders, so no test touches the user's files.
 function(kx_add_gtest name)

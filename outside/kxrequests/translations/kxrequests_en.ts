@@ -94,10 +94,6 @@ upgrade: applies the service packages up to PKG-007 (or the one given) and says 
         <translation>no such database file: %1</translation>
     </message>
     <message>
-        <source>compilado sin el motor de actualización</source>
-        <translation>built without the upgrade engine</translation>
-    </message>
-    <message>
         <source>No se pudo leer en qué paquete de servicio está la base de datos: %1</source>
         <translation>Could not read which service pack the database is at: %1</translation>
     </message>

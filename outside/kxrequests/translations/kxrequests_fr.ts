@@ -94,10 +94,6 @@ upgrade : applique les paquets de service jusqu'à PKG-007 (ou jusqu'à celui in
         <translation>le fichier de base de données n'existe pas : %1</translation>
     </message>
     <message>
-        <source>compilado sin el motor de actualización</source>
-        <translation>compilé sans le moteur de mise à jour</translation>
-    </message>
-    <message>
         <source>No se pudo leer en qué paquete de servicio está la base de datos: %1</source>
         <translation>Impossible de lire le pack de service auquel se trouve la base de données : %1</translation>
     </message>

@@ -94,10 +94,6 @@ upgrade: applica i pacchetti di servizio fino a PKG-007 (o fino a quello indicat
         <translation>il file di database non esiste: %1</translation>
     </message>
     <message>
-        <source>compilado sin el motor de actualización</source>
-        <translation>compilato senza il motore di aggiornamento</translation>
-    </message>
-    <message>
         <source>No se pudo leer en qué paquete de servicio está la base de datos: %1</source>
         <translation>Impossibile leggere a quale pacchetto di servizio si trova il database: %1</translation>
     </message>

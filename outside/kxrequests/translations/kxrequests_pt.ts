@@ -94,10 +94,6 @@ upgrade: aplica os pacotes de serviço até PKG-007 (ou até o indicado) e diz e
         <translation>o arquivo de banco de dados não existe: %1</translation>
     </message>
     <message>
-        <source>compilado sin el motor de actualización</source>
-        <translation>compilado sem o motor de atualização</translation>
-    </message>
-    <message>
         <source>No se pudo leer en qué paquete de servicio está la base de datos: %1</source>
         <translation>Não foi possível ler em que pacote de serviço está o banco de dados: %1</translation>
     </message>

@@ -2,7 +2,6 @@
 #include "AdoTestSupport.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 
 using adotest::DbTest;
 
@@ -17,7 +16,7 @@ struct ToolRun {
 ToolRun runTool(const QString& file, const QString& script)
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+    p.start(QStringLiteral(KXADO_SQLITE3_TOOL), {QStringLiteral("-batch"), file});
     p.write(script.toUtf8());
     p.closeWriteChannel();
     p.waitForFinished(30000);
@@ -29,8 +28,6 @@ ToolRun runTool(const QString& file, const QString& script)
 
 TEST_F(DbTest, SqliteToolUsesTheExtension)
 {
-    if (QStandardPaths::findExecutable("sqlite3").isEmpty())
-        GTEST_SKIP() << "sqlite3 tool not installed";
     const QString bin = qEnvironmentVariable("KX_BIN_DIR");
     ASSERT_FALSE(bin.isEmpty());
     cn.execute("CREATE TABLE Users (Id_User int NOT NULL, UserName nvarchar(60), Id_Language nvarchar(4) NOT NULL, "

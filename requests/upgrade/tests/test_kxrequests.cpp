@@ -69,8 +69,6 @@ QStringList volcado(const QString& file)
 
 TEST_F(UpgradeFixture, FourProcessesUpgradingOneFileAtOnce)
 {
-    if (!QFileInfo(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests").isExecutable())
-        GTEST_SKIP() << "kxrequests is not built";
     const QString unaVez = dir.filePath("una_vez.mdb");
     ASSERT_TRUE(QFile::copy(db, unaVez));
     {
@@ -95,8 +93,6 @@ TEST_F(UpgradeFixture, FourProcessesUpgradingOneFileAtOnce)
 
 TEST_F(UpgradeFixture, CommandLineUpgrade)
 {
-    if (!QFileInfo(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests").isExecutable())
-        GTEST_SKIP() << "kxrequests is not built";
 
     Salida s = kxrequests({db, "--last", "PKG-003"});
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
