@@ -255,7 +255,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "kx_desktop_run: Xvfb did not start\n");
         PrintLog("Xvfb", XvfbLog);
     } else {
-        const std::string Display = ":" + std::to_string(DisplayNumber);
+        std::string Display = ":";  // appended: GCC 12 -O2 warns falsely (-Wrestrict) on ":" + std::string
+        Display += std::to_string(DisplayNumber);
         setenv("DISPLAY", Display.c_str(), 1);
         Tray = Spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
                       "--SetDockType", "true", "--transparent", "false"},

@@ -119,7 +119,12 @@ std::string messageId(const std::string& sender)
     char buffer[40];
     snprintf(buffer, sizeof buffer, "%08x%08x.%lx", rd(), rd(), (unsigned long)time(nullptr));
     const size_t at = sender.find('@');
-    return "<" + std::string(buffer) + "@" + (at == std::string::npos ? "localhost" : sender.substr(at + 1)) + ">";
+    std::string id = "<";  // appended: GCC 12 -O2 warns falsely (-Wrestrict) on "<" + std::string
+    id += buffer;
+    id += '@';
+    id += at == std::string::npos ? std::string("localhost") : sender.substr(at + 1);
+    id += '>';
+    return id;
 }
 
 std::string bodyText(const KXMailBody* body)
