@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,10 +176,40 @@ TEST_F(ProfileFileTest, TenMegabyteLineDoesNotHideTheOtherKeys)
     EXPECT_EQ(QFileInfo(path()).size(), 10 * 1024 * 1024 + 43);
 }
 
+// Runs the current test again in a copy of this program as the user nobody (setpriv), in a
+// folder of nobody's own: for cases that root, who reads any file, would pass for nothing.
+void RunCurrentTestAsNobody()
+{
+    const passwd* Nobody = ::getpwnam("nobody");
+    const group* NoGroup = ::getgrnam("nogroup");
+    ASSERT_TRUE(Nobody && NoGroup) << "no user nobody or group nogroup";
+    QTemporaryDir Scratch;
+    ASSERT_TRUE(Scratch.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(Scratch.path()).constData(), Nobody->pw_uid, NoGroup->gr_gid), 0);
+    const QString Copy = Scratch.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QFile::copy(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), Copy));
+    const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess Child;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("TMPDIR"), Scratch.path());
+    Child.setProcessEnvironment(Env);
+    Child.setProcessChannelMode(QProcess::MergedChannels);
+    Child.start(QStringLiteral(KXSETTINGS_SETPRIV),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                 QStringLiteral("--"), Copy,
+                 QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(Test->test_suite_name()),
+                                                             QString::fromUtf8(Test->name()))});
+    ASSERT_TRUE(Child.waitForFinished(60000)) << Child.errorString().toStdString();
+    const QByteArray Output = Child.readAll();
+    EXPECT_EQ(Child.exitCode(), 0) << Output.toStdString();
+    EXPECT_TRUE(Output.contains("[  PASSED  ] 1 test.")) << Output.toStdString();
+}
+
 TEST_F(ProfileFileTest, UnreadableFileReadsAsEmpty)
 {
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files without read permission; directory and FIFO cases cover the open failure";
+        RunCurrentTestAsNobody();
+        return;
     }
     writeFile(path(), "[DATABASE]\nMode=maDirectAccess\n");
     QFile::setPermissions(path(), QFileDevice::WriteOwner);
