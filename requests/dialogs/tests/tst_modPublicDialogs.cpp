@@ -196,7 +196,12 @@ TEST(MissingData, WarningWithTwoLinesOwnedByTheApplication)
 
 class ThrowingPresenter : public ITaskDialogPresenter {
 public:
-    int Present(const TTaskDialogSpec&, bool&) override { throw std::runtime_error("presenter broke"); }
+    int Present(const TTaskDialogSpec& Spec, bool&) override
+    {
+        Shown << Spec.Content;
+        throw std::runtime_error("presenter broke");
+    }
+    QStringList Shown;
 };
 
 TEST(GuardedCall, ShowsTheExceptionAndStopsIt)
@@ -264,10 +269,17 @@ TEST(GuardedCall, ErrorsOfTheDatabaseLayerAreWordedInEveryLanguage)
 
 TEST(GuardedCall, AFailingDialogDoesNotEscapeEither)
 {
+    // GuardedCall is noexcept (an escaping error would end the program): what shows the
+    // dialog's error stopped there is the dialog tried and the line on standard error.
     ThrowingPresenter Broken;
     ITaskDialogPresenter* Previous = SetTaskDialogPresenter(&Broken);
-    EXPECT_NO_THROW(GuardedCall([] { throw std::runtime_error("x"); }));
+    testing::internal::CaptureStderr();
+    GuardedCall([] { throw std::runtime_error("x"); });
+    const std::string Err = testing::internal::GetCapturedStderr();
     SetTaskDialogPresenter(Previous);
+    ASSERT_EQ(Broken.Shown.size(), 1);
+    EXPECT_EQ(Broken.Shown.first(), "x");
+    EXPECT_NE(Err.find("[dialog] error while showing an error: presenter broke"), std::string::npos) << Err;
 }
 
 }  // namespace
