@@ -54,3 +54,4 @@ function(kx_add_desktop_test name)
 endfunction()
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/cmake/desktop ${CMAKE_BINARY_DIR}/desktop)
+add_subdirectory(${CMAKE_SOURCE_DIR}/cmake/testsupport ${CMAKE_BINARY_DIR}/testsupport)

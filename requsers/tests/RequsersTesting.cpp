@@ -1,4 +1,5 @@
 #include "RequsersTesting.h"
+#include "TestApplication.h"
 
 #include "modPublicIdioma.h"
 
@@ -27,10 +28,7 @@ void EnsureApplication()
     if (QApplication::instance()) {
         return;
     }
-    static int argc = 1;
-    static char name[] = "Requsers";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    kxtest::EnsureApplication("Requsers");
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     if (!frmPublicStyle) {
         frmPublicStyle = new TfrmPublicStyle(QApplication::instance());

@@ -3,6 +3,7 @@
 
 #include "FolderFixture.h"
 #include "TAdvAlertWindow.h"
+#include "TestApplication.h"
 #include "modZudedavo.h"
 
 #include <QApplication>
@@ -11,18 +12,14 @@
 
 namespace zudtest {
 
-class WidgetEnvironment : public ::testing::Environment {
+class WidgetEnvironment : public kxtest::ApplicationEnvironment {
 public:
+    WidgetEnvironment() : ApplicationEnvironment("zudedavo_tests") {}
     void SetUp() override
     {
-        static int Argc = 1;
-        static char Name[] = "zudedavo_tests";
-        static char* Argv[] = {Name, nullptr};
-        App = new QApplication(Argc, Argv);
+        ApplicationEnvironment::SetUp();
         QApplication::setQuitOnLastWindowClosed(false);
     }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
 };
 
 // One application object for all the tests of the program.

@@ -1,6 +1,7 @@
 // The desktop that kx_add_desktop_test gives: a real X server with a tray host in which a
 // QSystemTrayIcon docks and receives real clicks.
 #include "DesktopTesting.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,8 @@
 
 namespace {
 
-class DesktopEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "kx_desktop_tests";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("kx_desktop_tests"));
 
 QIcon RedSquare()
 {

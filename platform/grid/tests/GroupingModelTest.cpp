@@ -5,6 +5,7 @@
 #include "TGroupingHeaderView.h"
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
+#include "TestApplication.h"
 #include "modPublicGridView.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,8 @@
 
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "kxgrid_tests";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("kxgrid_tests"));
 
 enum { Name, Dept, Group2, Admin };
 

@@ -2,6 +2,7 @@
 // JPEG 2000 by opj_compress; each is read back through the loader and checked as the JPEG
 // it becomes. Broken files give their reason and leave the stored photo alone.
 #include "PictureLoader.h"
+#include "TestApplication.h"
 
 #include "ChildPeak.h"
 
@@ -9,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,19 +20,8 @@
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "kxpicture_tests";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QGuiApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QGuiApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("kxpicture_tests"));
 
 constexpr int W = 40;
 constexpr int H = 30;

@@ -2,6 +2,7 @@
 // and that its buttons answer real clicks.
 #include "DesktopTesting.h"
 #include "TAdvAlertWindow.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,8 @@
 
 namespace {
 
-class DesktopEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "tst_AlertOnDesktop";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("tst_AlertOnDesktop"));
 
 TAlertMessage Msg(const QString& Text, quint32 Color)
 {

@@ -1,6 +1,7 @@
 #include "DesktopTesting.h"
 #include "QtGTestPrinters.h"
 #include "TAdvAlertWindow.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,8 @@
 
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "tst_TAdvAlertWindow";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("tst_TAdvAlertWindow"));
 
 TAlertMessage Msg(const QString& Text, qint64 Tag = 0, int Image = 0, quint32 Color = 0xA8FFFF,
                   quint32 ColorTo = 0xFFFFFF)

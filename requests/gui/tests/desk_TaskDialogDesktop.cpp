@@ -2,6 +2,7 @@
 // medium and long texts, and its place over its parent or, without one, on the screen.
 #include "DesktopTesting.h"
 #include "TAdvTaskDialogEx.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,14 @@
 
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
+class WidgetEnvironment : public kxtest::ApplicationEnvironment {
 public:
+    WidgetEnvironment() : ApplicationEnvironment("desk_TaskDialogDesktop") {}
     void SetUp() override
     {
-        static int Argc = 1;
-        static char Name[] = "desk_TaskDialogDesktop";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
+        ApplicationEnvironment::SetUp();
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 

@@ -1,6 +1,7 @@
 #include "ProgramTitle.h"
 #include "RecordingPresenter.h"
 #include "TAdvTaskDialogEx.h"
+#include "TestApplication.h"
 #include "WidgetTaskDialogPresenter.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,14 @@
 
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
+class WidgetEnvironment : public kxtest::ApplicationEnvironment {
 public:
+    WidgetEnvironment() : ApplicationEnvironment("tst_TAdvTaskDialogEx") {}
     void SetUp() override
     {
-        static int Argc = 1;
-        static char Name[] = "tst_TAdvTaskDialogEx";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
+        ApplicationEnvironment::SetUp();
         SetProgramTitle("Zudedavo");
     }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 

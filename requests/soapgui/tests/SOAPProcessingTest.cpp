@@ -1,5 +1,6 @@
 #include "frmSOAPProcessing.h"
 #include "modDataBusinessSOAP.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@ int CountWindows()
 
 class SOAPProcessingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int Argc = 1;
-        static char Name[] = "soapgui_tests";
-        static char* Argv[] = {Name, nullptr};
-        static QApplication App(Argc, Argv);
-    }
+    static void SetUpTestSuite() { kxtest::EnsureApplication("soapgui_tests"); }
     void TearDown() override { HideSOAPProcessing(); }
 };
 
