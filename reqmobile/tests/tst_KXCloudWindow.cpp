@@ -2,6 +2,7 @@
 // looks of the intro and the settings page (offscreen: no tray, so the no-tray behaviour too).
 #include "ReqmobileFixture.h"
 
+#include "BrokenSchemaDatabase.h"
 #include "DesktopTesting.h"
 #include "KX9Starts.h"
 #include "ProgramTitle.h"
@@ -389,17 +390,8 @@ namespace {
 
 TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
 {
-    QFile::remove(DbFile);
     QString Msg;
-    ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << Msg.toStdString();
-    {  // a Request that is a view: the packages cannot alter it
-        ado::Connection Cn(ado::jetConnectionString(DbFile));
-        Cn.open();
-        Cn.execute("DROP VIEW IF EXISTS viewRequests");
-        Cn.execute("DROP VIEW IF EXISTS viewKXRequests");
-        Cn.execute("DROP TABLE Request");
-        Cn.execute("CREATE VIEW Request AS SELECT Id_Req_Status AS Id_Request FROM Request_Status");
-    }
+    ASSERT_TRUE(requests_test::CreateBrokenSchemaDatabase(DbFile, Msg)) << Msg.toStdString();
     auto W = Window();
     ASSERT_EQ(Presenter.Count(), 1);
     EXPECT_EQ(Presenter.Last().Kind, 1);

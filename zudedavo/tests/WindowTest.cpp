@@ -1,5 +1,6 @@
 // The start sequence, the configuration window (checks, save, cancel), the tray menu's actions
 // and the timers, offscreen.
+#include "BrokenSchemaDatabase.h"
 #include "DesktopTesting.h"
 #include "KX9Starts.h"
 #include "Registry.h"
@@ -438,17 +439,8 @@ namespace {
 TEST_F(WindowTest, AFailedSchemaUpdateIsShownAndTheProgramRunsOn)
 {
     Data.reset();
-    QFile::remove(DbFile);
     QString Msg;
-    ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << Msg.toStdString();
-    {  // a Request that is a view: the packages cannot alter it, nor can the poll read it
-        ado::Connection Cn(ado::jetConnectionString(DbFile));
-        Cn.open();
-        Cn.execute("DROP VIEW IF EXISTS viewRequests");
-        Cn.execute("DROP VIEW IF EXISTS viewKXRequests");
-        Cn.execute("DROP TABLE Request");
-        Cn.execute("CREATE VIEW Request AS SELECT Id_Req_Status AS Id_Request FROM Request_Status");
-    }
+    ASSERT_TRUE(requests_test::CreateBrokenSchemaDatabase(DbFile, Msg)) << Msg.toStdString();
     EXPECT_TRUE(Start());
     ASSERT_EQ(Presenter.Count(), 2);
     EXPECT_EQ(Presenter.Dialogs()[0].Kind, 1);

@@ -1,5 +1,6 @@
 // soapKX as its clients meet it: the real program on 127.0.0.1, spoken to over HTTP.
 #include "GuardCases.h"
+#include "ServedDatabaseTest.h"
 #include "SoapKxTestServer.h"
 
 #include "Ado.h"
@@ -222,15 +223,13 @@ qint64 memoryMegabytes(pid_t pid, const QByteArray& field)
 }
 qint64 peakMegabytes(pid_t pid) { return memoryMegabytes(pid, "VmHWM"); }
 
-class SoapKxServerTest : public ::testing::Test {
+class SoapKxServerTest : public ServedDatabaseTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        dbFile = dir.filePath("Requests.mdb");
-        QString msg;
-        ASSERT_TRUE(CreateRequestsDatabase(dbFile, "clave", msg)) << qPrintable(msg);
-        ASSERT_TRUE(server.start(dbFile, &msg, extraArguments(), dir.filePath("soapKX.log"))) << qPrintable(msg);
+        ServedDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         client = std::make_unique<Client>(server);
         if (!upgraded())
             return;
@@ -239,22 +238,8 @@ protected:
         ASSERT_TRUE(upToDate) << qPrintable(server.logText());
     }
 
-    virtual QStringList extraArguments() const { return {}; }
     // Tests of the HTTP side alone spare the upgrade (and the disk its writes).
     virtual bool upgraded() const { return true; }
-
-    std::unique_ptr<ado::Connection> connect() const
-    {
-        auto cn = std::make_unique<ado::Connection>(
-            ado::jetConnectionString(dbFile));
-        cn->open();
-        return cn;
-    }
-    qint64 count(const QString& sql) const
-    {
-        const ado::ResultSet rs = connect()->query(sql);
-        return rs.rows.isEmpty() ? -1 : rs.rows.first().value(0).toLongLong();
-    }
 
     // Rows for the providers: a history, a user with mobile history, a request in
     // status 1 by user 1, the mail account.
@@ -276,9 +261,6 @@ protected:
         cn->execute("INSERT INTO kxsmtp (Idsmtp, Servidor, Usuario, Pwd, Puerto) VALUES (1, 's', 'u', 'p', 25)");
     }
 
-    QTemporaryDir dir;
-    QString dbFile;
-    SoapKxTestServer server;
     std::unique_ptr<Client> client;
 };
 

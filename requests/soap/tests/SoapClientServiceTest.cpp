@@ -1,7 +1,7 @@
 // TDataBusinessSOAP against the stand-in service (build/bin/soapKX) on 127.0.0.1.
 #include "RecordingPresenter.h"
+#include "ServedDatabaseTest.h"
 #include "SoapKxTestServer.h"
-#include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessSOAP.h"
 #include "ProfileFile.h"
 
@@ -11,45 +11,32 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QTemporaryDir>
 
 using soapkx_test::SoapKxTestServer;
 
 namespace {
 
-class SoapClientServiceTest : public ::testing::Test {
+class SoapClientServiceTest : public soapkx_test::ServedDatabaseTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Dir.isValid());
-        DbFile = Dir.filePath("Requests.mdb");
-        QString Msg;
-        ASSERT_TRUE(CreateRequestsDatabase(DbFile, "clave", Msg)) << qPrintable(Msg);
-        ASSERT_TRUE(Server.start(DbFile, &Msg, ServerArguments(), Dir.filePath("soapKX.log"))) << qPrintable(Msg);
-        ASSERT_TRUE(SoapKxTestServer::writeRequestsConfig(Dir.path(), Server.baseUrl()));
-        Access = std::make_unique<TDataBusinessSOAP>(TSOAPProgram::Requsers, nullptr, Dir.path());
+        ServedDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(SoapKxTestServer::writeRequestsConfig(dir.path(), server.baseUrl()));
+        Access = std::make_unique<TDataBusinessSOAP>(TSOAPProgram::Requsers, nullptr, dir.path());
     }
     void TearDown() override { SetSOAPProgressHandlers({}, {}); }
 
-    virtual QStringList ServerArguments() const { return {}; }
-
-    std::unique_ptr<ado::Connection> Db() const
-    {
-        auto Cn = std::make_unique<ado::Connection>(
-            ado::jetConnectionString(DbFile));
-        Cn->open();
-        return Cn;
-    }
-    qint64 Count(const QString& Sql) const { return Db()->query(Sql).rows.value(0).value(0).toLongLong(); }
 
     void ConnectAndUpdate()
     {
-        ASSERT_TRUE(Access->Initialize()) << qPrintable(Server.logText());
-        ASSERT_TRUE(Access->UpdateDB_Structure()) << qPrintable(Server.logText());
+        ASSERT_TRUE(Access->Initialize()) << qPrintable(server.logText());
+        ASSERT_TRUE(Access->UpdateDB_Structure()) << qPrintable(server.logText());
     }
     void AddRows()
     {
-        auto Cn = Db();
+        auto Cn = connect();
         for (const char* Sql : {
                  "INSERT INTO Users (Id_User, UserName, Id_Language, Administrator) VALUES (11, 'Ana', 'ES', -1)",
                  "INSERT INTO Users (Id_User, UserName, Id_Language, Administrator) VALUES (11, 'Ana', 'EN', -1)",
@@ -76,16 +63,13 @@ protected:
         return Out;
     }
 
-    QTemporaryDir Dir;
-    QString DbFile;
-    SoapKxTestServer Server;
     TRecordingPresenter Presenter;
     std::unique_ptr<TDataBusinessSOAP> Access;
     ado::ClientDataSet Cds;
 };
 
 class SoapClientOtherCase : public SoapClientServiceTest {
-    QStringList ServerArguments() const override
+    QStringList extraArguments() const override
     {
         return {"--service-guid", SoapKxTestServer::defaultServiceGuid().toLower()};
     }
@@ -96,8 +80,8 @@ class SoapClientOtherCase : public SoapClientServiceTest {
 TEST_F(SoapClientServiceTest, ConnectsThroughTheWsdlAndChecksTheIdentity)
 {
     EXPECT_TRUE(Access->Connect());
-    EXPECT_EQ(Access->SOAPDataConnection.URL(), Server.soapUrl());
-    EXPECT_EQ(Access->CustomURL(), Server.baseUrl());
+    EXPECT_EQ(Access->SOAPDataConnection.URL(), server.soapUrl());
+    EXPECT_EQ(Access->CustomURL(), server.baseUrl());
     EXPECT_TRUE(Access->Initialize());
     EXPECT_EQ(Presenter.Count(), 0);
 }
@@ -113,23 +97,23 @@ TEST_F(SoapClientOtherCase, AnIdentityInAnotherLetterCaseIsRefused)
 
 TEST_F(SoapClientServiceTest, AMissingWsdlMakesConnectFalse)
 {
-    kx::ProfileFile Ini(Dir.filePath("Requests.cfg"));
-    Ini.writeString("SOAPINTERFACE", "WSDLADDR", Server.baseUrl() + "/soapKX.exe/wsdl/Nothing");
+    kx::ProfileFile Ini(dir.filePath("Requests.cfg"));
+    Ini.writeString("SOAPINTERFACE", "WSDLADDR", server.baseUrl() + "/soapKX.exe/wsdl/Nothing");
     EXPECT_FALSE(Access->Connect());
 }
 
 TEST_F(SoapClientServiceTest, EveryConnectReadsTheConfigurationAgain)
 {
     ASSERT_TRUE(Access->Connect());
-    kx::ProfileFile Ini(Dir.filePath("Requests.cfg"));
+    kx::ProfileFile Ini(dir.filePath("Requests.cfg"));
     const QString Guid = Ini.readString("GENERAL", "ServiceGUID");
     Ini.writeString("GENERAL", "ServiceGUID", "00000000-0000-0000-0000-000000000000");
-    Ini.writeString("SOAPSERVER", "SOAPURL", Server.baseUrl() + "/elsewhere");
+    Ini.writeString("SOAPSERVER", "SOAPURL", server.baseUrl() + "/elsewhere");
     EXPECT_FALSE(Access->Connect());
-    EXPECT_EQ(Access->SOAPDataConnection.URL(), Server.soapUrl());  // left as it was
+    EXPECT_EQ(Access->SOAPDataConnection.URL(), server.soapUrl());  // left as it was
     Ini.writeString("GENERAL", "ServiceGUID", Guid);
     EXPECT_TRUE(Access->Connect());
-    EXPECT_EQ(Access->SOAPDataConnection.URL(), Server.baseUrl() + "/elsewhere");
+    EXPECT_EQ(Access->SOAPDataConnection.URL(), server.baseUrl() + "/elsewhere");
 }
 
 TEST_F(SoapClientServiceTest, TheThreeSelectsReadThroughTheirProviders)
@@ -155,7 +139,7 @@ TEST_F(SoapClientServiceTest, TheThreeSelectsReadThroughTheirProviders)
     EXPECT_FALSE(Access->SelectUsers(DataSet("dspKXUsers"), " WHERE 1=1; DELETE FROM Users", ""));
     EXPECT_FALSE(Cds.active());
     EXPECT_EQ(Cds.recordCount(), 0);
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE Id_User > 10"), 3);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User > 10"), 3);
 }
 
 TEST_F(SoapClientServiceTest, DeletesGoToTheServiceUnchanged)
@@ -163,15 +147,15 @@ TEST_F(SoapClientServiceTest, DeletesGoToTheServiceUnchanged)
     ConnectAndUpdate();
     AddRows();
     EXPECT_TRUE(Access->DeleteHistEmail(" WHERE Id_HistEmail = 1"));
-    EXPECT_EQ(Count("SELECT Count(*) FROM HistEmail WHERE Id_User = 11"), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM HistEmail WHERE Id_User = 11"), 1);
     EXPECT_TRUE(Access->DeleteHistEmail(" WHERE Id_User = 11"));
-    EXPECT_EQ(Count("SELECT Count(*) FROM HistEmail"), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 1);
 
     EXPECT_TRUE(Access->DeleteUser(12));
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE Id_User = 12"), 0);
-    EXPECT_EQ(Count("SELECT Count(*) FROM HistMovil"), 0);
-    EXPECT_EQ(Count("SELECT Count(*) FROM HistEmail"), 0);
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE Id_User > 10"), 2);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 12"), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM HistMovil"), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User > 10"), 2);
 }
 
 TEST_F(SoapClientServiceTest, AppliedUserChangesReportTheFailingRow)
@@ -202,15 +186,15 @@ TEST_F(SoapClientServiceTest, AppliedUserChangesReportTheFailingRow)
     EXPECT_EQ(Reconciled[0].row.kind, ado::ChangeKind::Insert);
     EXPECT_FALSE(Reconciled[0].message.isEmpty());
     EXPECT_EQ(Users.changeCount(), 1);
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE Id_User = 12 AND Password = 'nueva'"), 1);
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE Id_User = 13 AND UserName = 'Eva Núñez'"), 1);
-    EXPECT_EQ(Count("SELECT Count(*) FROM Users WHERE UserName = 'Otra'"), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 12 AND Password = 'nueva'"), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE Id_User = 13 AND UserName = 'Eva Núñez'"), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Users WHERE UserName = 'Otra'"), 0);
 }
 
 TEST_F(SoapClientServiceTest, NuevaSolStoresThePhotoExactlyOrNone)
 {
     SetSOAPProgressHandlers([](const QString&) { FAIL() << "Reqmobile shows no progress"; }, [] {});
-    TDataBusinessSOAP Mobile(TSOAPProgram::Reqmobile, nullptr, Dir.path());
+    TDataBusinessSOAP Mobile(TSOAPProgram::Reqmobile, nullptr, dir.path());
     ASSERT_TRUE(Mobile.Initialize());
     ASSERT_TRUE(Mobile.UpdateDB_Structure());
 
@@ -230,7 +214,7 @@ TEST_F(SoapClientServiceTest, NuevaSolStoresThePhotoExactlyOrNone)
     EXPECT_FALSE(Mobile.Nueva_SOL(-1, QString(256, u'x'), "Luis", "", false, false, true, When, nullptr));
     EXPECT_FALSE(Mobile.SOAPDataConnection.Connected());
 
-    const ado::ResultSet Rows = Db()->query(
+    const ado::ResultSet Rows = connect()->query(
         "SELECT Request.Description, Request.Foto1, Request.Urgent, Request_Status.UserNameKX, "
         "Request_Status.Comments, Request_Status.Status_dt, Request_Status.Id_Status FROM Request INNER JOIN "
         "Request_Status ON Request.Id_Req_Status = Request_Status.Id_Req_Status ORDER BY Request.Id_Request");
