@@ -1,9 +1,11 @@
 // bench_soap [ROUNDS]: the users list of 1,000 users, read through soapKX on 127.0.0.1 by
 // TDataBusinessSOAP.SelectUsers (a new HTTP connection per select, as Requsers does) and
 // read directly from the same file through the database layer. Prints the medians and
-// their ratio against the goal of 5 or less; exits 1 when the goal is not met. The direct
-// side of each round is the mean of several selects, since one select of a few
-// milliseconds swings with whatever else the machine does.
+// their ratio against the goal of 5 or less. The direct side of each round is the mean of
+// several selects, since one select of a few milliseconds swings with whatever else the
+// machine does. Then the time the service takes to stop on SIGTERM once idle, with a kept-alive
+// connection open (goal: under half a second). Exits 1 when a goal is not met.
+#include "ProcessState.h"
 #include "SoapKxTestServer.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDataBusinessSOAP.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -104,5 +108,23 @@ int main(int argc, char** argv)
     std::printf("users: %d, rounds: %d\nSOAP select:   %8.3f ms (median)\ndirect select: %8.3f ms (median)\n"
                 "ratio: %.2f (goal: 5 or less: %s)\n",
                 UserCount, Rounds, S, D, Ratio, Ratio <= 5.0 ? "met" : "NOT met");
-    return Ratio <= 5.0 ? 0 : 1;
+
+    // a client that keeps its connection after a call, and a service with nothing else to do
+    QTcpSocket Kept;
+    Kept.connectToHost(QHostAddress::LocalHost, quint16(Server.port()));
+    Kept.waitForConnected(5000);
+    Kept.write("GET /soapKX.exe/wsdl/IsoapdmKX9 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n");
+    QByteArray Wsdl;
+    while (!Wsdl.contains("</definitions>") && Kept.waitForReadyRead(5000))
+        Wsdl += Kept.readAll();
+    if (!kxtest::WaitUntilIdle(Server.pid())) {
+        std::fprintf(stderr, "bench_soap: the service did not come to rest\n");
+        return 2;
+    }
+    T.start();
+    const int Exit = Server.stop();
+    const double Stop = T.nsecsElapsed() / 1e6;
+    std::printf("stop on SIGTERM after idling: %.1f ms, exit code %d (goal: under 500 ms: %s)\n", Stop, Exit,
+                Exit == 0 && Stop < 500 ? "met" : "NOT met");
+    return Ratio <= 5.0 && Exit == 0 && Stop < 500 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The real program against MariaDB: killed with SIGKILL in the middle of a cycle, again and
 // again, it loses no request; two copies downloading the same rows at once never clash.
+#include "ProcessState.h"
 #include "ReqmobileFixture.h"
 #include "RegistryValues.h"
 
@@ -158,7 +159,9 @@ TEST_F(ProcessTest, TwoCopiesOnTheSameRowsNeverClash)
     QProcess& B = Start();
     ASSERT_TRUE(WaitFor([&] { return CloudIds().isEmpty() && LocalCount() >= 200; }, 90000))
         << "cloud " << CloudIds().size() << ", local " << LocalCount();
-    QThread::msleep(300);  // both cycles are over
+    // both cycles are over: the copies rest until their next one
+    EXPECT_TRUE(kxtest::WaitUntilIdle(A.processId()));
+    EXPECT_TRUE(kxtest::WaitUntilIdle(B.processId()));
     EXPECT_EQ(A.state(), QProcess::Running);
     EXPECT_EQ(B.state(), QProcess::Running);
     const QHash<qint64, int> Stored = StoredIds();

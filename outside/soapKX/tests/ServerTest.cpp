@@ -1,5 +1,6 @@
 // soapKX as its clients meet it: the real program on 127.0.0.1, spoken to over HTTP.
 #include "GuardCases.h"
+#include "ProcessState.h"
 #include "ServedDatabaseTest.h"
 #include "SoapKxTestServer.h"
 
@@ -123,6 +124,12 @@ public:
         return answer + socket.readAll();
     }
     void close() { socket.abort(); }
+    // Whether the server has sent anything or closed by now (no waiting).
+    bool heardFrom()
+    {
+        socket.waitForReadyRead(0);
+        return socket.bytesAvailable() > 0 || !connected();
+    }
     // Everything written so far on its way.
     void flush()
     {
@@ -612,12 +619,10 @@ TEST_F(SoapKxServerTest, HostileMessagesAreFaultedAtOnceAndChangeNothing)
     for (const auto& c : cases) {
         RawClient raw(server.port());
         raw.send(post(c.body));
-        QElapsedTimer t;
-        t.start();
-        const QByteArray answer = raw.read(3000);
+        // faulted as it stands: a service that waited for more would answer 408 at the deadline
+        const QByteArray answer = raw.read(10000);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 500")) << c.what << ": " << answer.left(200).constData();
         EXPECT_TRUE(faultText(answer).contains(QString::fromUtf8(c.fault))) << c.what << ": " << qPrintable(faultText(answer));
-        EXPECT_LT(t.elapsed(), 3000) << c.what;
     }
     EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 3);
 }
@@ -634,19 +639,23 @@ TEST_F(SoapKxHttpTest, SlowClientsLockNoOneOut)
     RawClient idle(server.port());
     idle.send(post(kServiceGuidCall, "keep-alive"));
     ASSERT_TRUE(idle.read(1000).contains("200 OK"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(kxtest::WaitUntilReadAll(server.port()));  // every first byte read: the deadlines run
     for (auto& t : trickling)
         t->send("O");
 
     QElapsedTimer clock;
     clock.start();
     Client ordinary(server);
-    ordinary.kx.soap->recv_timeout = 3;
-    ordinary.kx.soap->send_timeout = 3;
-    ordinary.kx.soap->connect_timeout = 3;
+    ordinary.kx.soap->recv_timeout = 15;
+    ordinary.kx.soap->send_timeout = 15;
+    ordinary.kx.soap->connect_timeout = 15;
     std::string guid;
     EXPECT_EQ(ordinary.kx.ServiceGUID(guid), SOAP_OK) << qPrintable(ordinary.fault(ordinary.kx.soap));
-    EXPECT_LT(clock.elapsed(), 3000);
+    // answered while the slow clients still wait for their deadline, not once they were cut
+    int cutBefore = 0;
+    for (auto& t : trickling)
+        cutBefore += t->heardFrom();
+    EXPECT_EQ(cutBefore, 0);
 
     // cut within the deadline (5 s from the first byte) and a little slack
     int cut = 0;
@@ -745,7 +754,7 @@ TEST_F(SoapKxHttpTest, ALargeRequestsMemoryComesBackOnAConnectionKeptOpen)
     other.send(post(kServiceGuidCall, "keep-alive"));
     ASSERT_TRUE(other.answer().startsWith("HTTP/1.1 200"));
     keeping.close();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(kxtest::WaitUntilIdle(server.pid()));  // the service has dealt with the close
     const qint64 closed = memoryMegabytes(server.pid(), "VmRSS");
     EXPECT_LT(whileOpen, closed + 32) << whileOpen << " MB while open, " << closed << " MB once closed";
 }
@@ -784,22 +793,24 @@ TEST_F(SoapKxHttpTest, ARequestWholeBeforeTheClientsEndIsAnswered)
     RawClient c(server.port());
     c.send(post(large, "keep-alive"));
     c.flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(kxtest::WaitUntilReadAll(server.port()));  // the large request is with a serving thread
     c.send(last);
     c.endSending();
     const QByteArray answers = c.read();
     EXPECT_EQ(answers.count("HTTP/1.1 200 OK"), 2) << qPrintable(server.logText());
 }
 
-TEST_F(SoapKxHttpTest, StopsOnSigtermWithinHalfASecondAfterIdling)
+// How fast (goal: half a second) is measured by bench_soap.
+TEST_F(SoapKxHttpTest, StopsOnSigtermAfterIdlingWithoutWaitingForItsConnection)
 {
     std::string guid;
     ASSERT_EQ(client->kx.ServiceGUID(guid), SOAP_OK);  // the keep-alive connection stays open
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(kxtest::WaitUntilIdle(server.pid()));
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(server.stop(), 0) << qPrintable(server.logText());
-    EXPECT_LT(t.elapsed(), 500);
+    // before the idle connection's own end (5 s after the call) would have let it go
+    EXPECT_LT(t.elapsed(), 4000);
 }
 
 namespace {

@@ -254,7 +254,9 @@ TEST_F(OdbcSession, ServerThatNeverAnswersTimesOut)
         t.start();
         const ado::Error e = errorOf([&] { cn.open(); });
         EXPECT_EQ(e.className(), "EOleException") << driver;
-        EXPECT_LT(t.elapsed(), 20000) << driver;
+        // without the login timeout the driver waits for ever; a loaded machine takes longer
+        // than the 1 s asked for, never a minute
+        EXPECT_LT(t.elapsed(), 60000) << driver;
     }
     close(s);
     SetUpTestSuite();  // the MariaDB driver again for the other tests
