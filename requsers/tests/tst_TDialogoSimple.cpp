@@ -160,12 +160,19 @@ TEST_F(DialogoSimpleTest, Screenshot)
     d.resize(360, 110);
     d.show();
     QApplication::processEvents();
-    EXPECT_FALSE(SaveScreenshot(&d, "TTfrmDialogoSimple").isEmpty());
+    const QImage Shot(SaveScreenshot(&d, "TTfrmDialogoSimple"));
+    EXPECT_EQ(Shot.size(), QSize(360, 110));
+    // the edit's field at its empty right end, in the field's own colour
+    const QRect Field = d.edit->geometry().translated(d.edit->parentWidget()->mapTo(&d, QPoint()));
+    EXPECT_EQ(Shot.pixelColor(Field.right() - 6, Field.center().y()), d.edit->palette().color(QPalette::Base));
     TSampleDialog closeOnly;
     closeOnly.SetCloseOnly();
     closeOnly.resize(360, 110);
     closeOnly.show();
-    EXPECT_FALSE(SaveScreenshot(&closeOnly, "TTfrmDialogoSimple_CloseOnly").isEmpty());
+    const QImage CloseShot(SaveScreenshot(&closeOnly, "TTfrmDialogoSimple_CloseOnly"));
+    EXPECT_EQ(CloseShot.size(), QSize(360, 110));
+    EXPECT_FALSE(closeOnly.cxButtonAceptar()->isVisible());
+    EXPECT_EQ(closeOnly.cxButtonCancelar()->text(), "Cerrar");
 }
 
 TEST(PublicStyleTest, ImagesAtTheUsersWindowIndexesAndOwnLook)
@@ -242,7 +249,21 @@ TEST(PublicStyleTest, ScreenshotOfOurPictures)
     QLabel label;
     label.setPixmap(sheet);
     label.resize(sheet.size());
-    EXPECT_FALSE(SaveScreenshot(&label, "KXPictures").isEmpty());
+    const QImage Shot(SaveScreenshot(&label, "KXPictures"));
+    ASSERT_EQ(Shot.size(), sheet.size());
+    EXPECT_EQ(Shot.pixelColor(2, 2), QColor(Qt::white));
+    // every picture drawn at both sizes: not the white ground alone
+    auto Drawn = [&](const QRect& Cell) {
+        int N = 0;
+        for (int y = Cell.top(); y <= Cell.bottom(); ++y)
+            for (int x = Cell.left(); x <= Cell.right(); ++x)
+                N += Shot.pixelColor(x, y) != QColor(Qt::white);
+        return N;
+    };
+    for (int i = 0; i < count; ++i) {
+        EXPECT_GT(Drawn(QRect(8 + i * 40, 4, 16, 16)), 12) << i;
+        EXPECT_GT(Drawn(QRect(8 + i * 40, 26, 32, 32)), 48) << i;
+    }
 }
 
 }  // namespace

@@ -497,6 +497,20 @@ TEST(AlertImages, StripCutIntoPicturesWithFuchsiaTransparent)
     EXPECT_TRUE(ImageListFromStrip(QImage()).isEmpty());
 }
 
+// The picture written is the window as shown: its size, the message's gradient at the top of
+// its area, and its text.
+void ExpectScreenshot(TAdvAlertWindow& W, const char* Name, quint32 Color, const QString& Text)
+{
+    const QString File = kxtest::SaveScreenshot(W, Name);
+    ASSERT_FALSE(File.isEmpty()) << Name;
+    const QImage Shot(File);
+    EXPECT_EQ(Shot.size(), W.size()) << Name;
+    const QRect Area = W.MessageRect();
+    EXPECT_TRUE(Near(Shot.pixelColor(Area.right() - 3, Area.top() + 2), AlertColor(Color)))
+        << Name << ": " << Shot.pixelColor(Area.right() - 3, Area.top() + 2).name().toStdString();
+    EXPECT_TRUE(ShownPlainText(W).contains(Text)) << Name << ": " << ShownPlainText(W).toStdString();
+}
+
 TEST(AlertScreenshots, RequestsAndCloudMessages)
 {
     {
@@ -507,14 +521,14 @@ TEST(AlertScreenshots, RequestsAndCloudMessages)
                                 "No enciende el compresor de la cámara fría del almacén 3."));
         W.AddMessage(RequestMsg(15, false, true, "31/12/2026", "Recordatorio", "Luis Ortega", "Cambio de filtros"));
         W.Show();
-        EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests").isEmpty());
+        ExpectScreenshot(W, "alert_requests", 0x6CCFFF, "Solicitante: Ana Pérez");
         W.Next();
-        EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests_reminder").isEmpty());
+        ExpectScreenshot(W, "alert_requests_reminder", 0xA8FFFF, "Solicitante: Luis Ortega");
         W.AddMessage(RequestMsg(16, true, true, "02/01/2027 18:05:00", "Recordatorio",
                                 "María de los Ángeles Fernández-Villaverde y Castañeda",
                                 QString("Descripción larga que no cabe en la ventana. ").repeated(6)));
         W.Next();
-        EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_requests_long").isEmpty());
+        ExpectScreenshot(W, "alert_requests_long", 0x6CCFFF, "Fernández-Villaverde y Castañeda");
     }
     {
         TAdvAlertWindow W;
@@ -528,7 +542,7 @@ TEST(AlertScreenshots, RequestsAndCloudMessages)
         M.ColorTo = 0xFFFFFF;
         W.AddMessage(M);
         W.Show();
-        EXPECT_FALSE(kxtest::SaveScreenshot(W, "alert_cloud").isEmpty());
+        ExpectScreenshot(W, "alert_cloud", 0x80FF80, "3 solicitudes nuevas de KXmobile");
     }
 }
 
