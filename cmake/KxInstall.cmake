@@ -72,7 +72,8 @@ endforeach()
 # The installation as a user meets it: a prefix of its own, the menu entries validated, the
 # installed programs started (on a desktop with a tray host).
 kx_add_desktop_test(kx_install_tests SOURCES ${PROJECT_SOURCE_DIR}/cmake/install/tst_Install.cpp
-  LIBS Qt6::Widgets)
+  LIBS kx_testsupport Qt6::Widgets)
+kx_require_program(KX_DESKTOP_FILE_VALIDATE desktop-file-validate desktop-file-utils)
 add_dependencies(kx_install_tests ${kx_programs} kx9 KXmail kxjet)
 target_compile_definitions(kx_install_tests PRIVATE
   KX_BUILD_DIR="${CMAKE_BINARY_DIR}" KX_CMAKE_COMMAND="${CMAKE_COMMAND}")

@@ -1,6 +1,7 @@
 // The installed programs, as a user meets them: `cmake --install` into a prefix of its own, the
 // menu entries checked by desktop-file-validate, and programs started from the prefix's bin/.
 #include "DesktopTesting.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,8 @@
 
 namespace {
 
-class DesktopEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int Argc = 1;
-        static char Name[] = "kx_install_tests";
-        static char* Argv[] = {Name, nullptr};
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+const auto* const Environment =
+    ::testing::AddGlobalTestEnvironment(new kxtest::ApplicationEnvironment("kx_install_tests"));
 
 const QString Programs = QStringLiteral("lib/kxsoftware");
 
