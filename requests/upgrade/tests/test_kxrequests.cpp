@@ -126,8 +126,6 @@ TEST_F(UpgradeFixture, CommandLineUpgrade)
 
 TEST_F(UpgradeFixture, FilesThatCannotBeUpgradedAreSaidInTheUsersLanguage)
 {
-    if (!QFileInfo(qEnvironmentVariable("KX_BIN_DIR") + "/kxrequests").isExecutable())
-        GTEST_SKIP() << "kxrequests is not built";
     nivel(3);
 
     // Held by another program: the lock said in words, the engine's text after it, and the level
