@@ -13,8 +13,7 @@ namespace {
 TEST(DisplayCheck, TrayProgramsWithoutADisplayEndWithAMessage)
 {
     for (const char* Program : {"Zudedavo", "Reqmobile"}) {
-        if (!QFileInfo::exists(qEnvironmentVariable("KX_BIN_DIR") + "/" + Program))
-            GTEST_SKIP() << Program << " is not built";
+        ASSERT_TRUE(QFileInfo::exists(qEnvironmentVariable("KX_BIN_DIR") + "/" + Program)) << Program;
         for (const char* Display : kxtest::NoDisplays) {
             QProcess P;
             P.setProcessEnvironment(kxtest::WithoutDisplay(QProcessEnvironment::systemEnvironment(), Display));
