@@ -5,7 +5,6 @@
 #include "Ado.h"
 #include "MariaDbTestServer.h"
 #include "RecordingPresenter.h"
-#include "TestApplication.h"
 #include "modCreaBaseSolicitudes.h"
 #include "modDatos.h"
 #include "modDataBusinessADOActualizaSOL.h"
