@@ -2,6 +2,7 @@
 
 #include "TRequestsAccessStart.h"
 #include "modDataBusinessSOAP.h"
+#include "modDatos.h"
 #include "modKXCloud_Public.h"
 
 TReqmobileStoreSOAP::TReqmobileStoreSOAP() = default;
@@ -27,8 +28,17 @@ bool TReqmobileStoreSOAP::UpdateSchema(QString& MsgError)
 bool TReqmobileStoreSOAP::Store(const TSolicitudNube& Row, const std::function<bool()>& TakeCloudRow,
                                 QString& MsgError)
 {
-    Q_UNUSED(MsgError);
-    if (!Business_ || !TakeCloudRow())
+    if (!Business_)
+        return false;
+    // A text the service cannot take whole keeps its row in the cloud, logged; the rest go on.
+    try {
+        TDataBusinessSOAP::ValidaTextos({Row.Description, Row.Solicitante, Row.Comentario});
+    } catch (const ado::Error& E) {
+        MsgError = E.message();
+        LogCurrentException();
+        return false;
+    }
+    if (!TakeCloudRow())
         return false;
     return Business_->Nueva_SOL(-1, Row.Description, Row.Solicitante, Row.Comentario, Row.Urgent, false, true,
                                 Row.FechaHora, Row.Foto);

@@ -1,73 +1,113 @@
 #include "OdbcProvider.h"
 
+#include "SqlText.h"
+
 #include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringDecoder>
+#include <QVector>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <limits>
+#include <vector>
 
 namespace ado {
 namespace {
 
 QAtomicInt sessionCounter;
 
-FieldType fieldTypeOf(const QMetaType& type)
+// How a column is fetched: the layer's type and the C type asked of the driver.
+struct Fetch {
+    FieldType type;
+    SQLSMALLINT cType;
+};
+
+Fetch fetchOf(SQLLEN sqlType, bool textAsUtf8)
 {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return FieldType::Integer;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return FieldType::Float;
-    case QMetaType::QString:
-        return FieldType::Text;
-    case QMetaType::Bool:
-        return FieldType::Boolean;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-        return FieldType::DateTime;
-    case QMetaType::QByteArray:
-        return FieldType::Blob;
+    switch (sqlType) {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+        return {FieldType::Integer, SQL_C_SBIGINT};
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return {FieldType::Float, SQL_C_DOUBLE};
+    case SQL_BIT:
+        return {FieldType::Boolean, SQL_C_BIT};
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+        return {FieldType::DateTime, SQL_C_TYPE_DATE};
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+        return {FieldType::DateTime, SQL_C_TYPE_TIME};
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+        return {FieldType::DateTime, SQL_C_TYPE_TIMESTAMP};
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return {FieldType::Blob, SQL_C_BINARY};
     default:
-        return FieldType::Unknown;
+        // MariaDB's driver ends a wide text at its first NUL; the bytes in the connection's
+        // character set (utf8mb4) carry all of it.
+        return {FieldType::Text, textAsUtf8 ? SQLSMALLINT(SQL_C_CHAR) : SQLSMALLINT(SQL_C_WCHAR)};
     }
 }
 
-// A value as the layer hands it on: SQL NULL as a null QVariant, integers as qint64.
-QVariant layerValue(const QVariant& v, FieldType type)
+// The statement as ODBC takes it: the layer's ":name" placeholders as "?".
+QString odbcPlaceholders(const QString& sql)
 {
-    if (v.isNull())
-        return {};
-    if (type == FieldType::Integer)
-        return QVariant(v.toLongLong());
-    if (type == FieldType::DateTime && v.typeId() == QMetaType::QDate)
-        return QVariant(v.toDate().startOfDay());
-    return v;
+    QString out;
+    int at = 0;
+    for (const sql::Token& t : sql::tokenize(sql)) {
+        if (t.kind != sql::Token::Param || sql.at(t.pos) != u':')
+            continue;
+        out += QStringView(sql).mid(at, t.pos - at);
+        out += u'?';
+        at = t.pos + t.len;
+    }
+    out += QStringView(sql).mid(at);
+    return out;
 }
 
-// ODBC binds a null by the value's type; an untyped null goes as a null text.
-QVariant bindValue(const QVariant& v)
-{
-    if (!v.isValid() || v.typeId() == QMetaType::Nullptr)
-        return QVariant(QMetaType::fromType<QString>());
-    return v;
-}
+// A parameter's value in the form its binding points at; kept until the statement ran.
+struct BoundValue {
+    QByteArray bytes;
+    SQLBIGINT integer = 0;
+    double real = 0;
+    unsigned char bit = 0;
+    SQL_TIMESTAMP_STRUCT timestamp{};
+    SQLLEN indicator = 0;
+};
 
 }  // namespace
 
-OdbcProvider::OdbcProvider(const QString& odbcConnectionString, int loginTimeoutSeconds, QStringList secrets)
-    : name_(QStringLiteral("kxodbc-%1").arg(sessionCounter.fetchAndAddRelaxed(1))), secrets_(std::move(secrets))
+// One statement handle on the session, freed with the object.
+struct OdbcStatement {
+    SQLHSTMT handle = SQL_NULL_HSTMT;
+    OdbcStatement() = default;
+    OdbcStatement(const OdbcStatement&) = delete;
+    OdbcStatement& operator=(const OdbcStatement&) = delete;
+    ~OdbcStatement()
+    {
+        if (handle != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    }
+};
+
+OdbcProvider::OdbcProvider(const QString& odbcConnectionString, int loginTimeoutSeconds, QStringList secrets,
+                           bool textAsUtf8)
+    : name_(QStringLiteral("kxodbc-%1").arg(sessionCounter.fetchAndAddRelaxed(1))),
+      secrets_(std::move(secrets)),
+      textAsUtf8_(textAsUtf8)
 {
     for (auto it = secrets_.begin(); it != secrets_.end();)
         it = it->size() < 4 ? secrets_.erase(it) : it + 1;  // shorter ones would mask ordinary words
@@ -111,57 +151,267 @@ void OdbcProvider::fail(const QString& what, const QSqlError& error) const
     throw Error(kOle, text);
 }
 
-void OdbcProvider::run(QSqlQuery& q, const QString& sql, const QVariantList& params)
+void* OdbcProvider::run(OdbcStatement& stmt, const QString& sql, const QVariantList& params)
 {
-    q.setForwardOnly(true);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant& v : params)
-                q.addBindValue(bindValue(v));
-            ok = q.exec();
+    const QVariant connection = QSqlDatabase::database(name_, false).driver()->handle();
+    if (connection.metaType() != QMetaType::fromType<SQLHANDLE>())
+        throw Error(kOle, QStringLiteral("The ODBC session cannot be reached."));
+    const SQLHDBC dbc = *static_cast<const SQLHANDLE*>(connection.constData());
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt.handle)))
+        throw Error(kOle, QStringLiteral("No ODBC statement can be made on the session."));
+
+    // Values are bound with their exact length: a text keeps what it holds, NULs included,
+    // and gains no terminator (Qt's driver stores one more NUL on MariaDB).
+    const QString text = params.isEmpty() ? sql : odbcPlaceholders(sql);
+    const std::u16string wide = text.toStdU16String();
+    std::vector<BoundValue> values(size_t(params.size()));
+    SQLRETURN r = SQL_SUCCESS;
+    if (!params.isEmpty()) {
+        r = SQLPrepareW(stmt.handle, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(wide.data())),
+                        SQLINTEGER(wide.size()));
+        if (!SQL_SUCCEEDED(r))
+            failStatement(QStringLiteral("The statement failed"), stmt.handle);
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant& v = params.at(i);
+            BoundValue& b = values[size_t(i)];
+            SQLSMALLINT cType = SQL_C_WCHAR, sqlType = SQL_WVARCHAR, digits = 0;
+            SQLULEN size = 1;
+            void* data = nullptr;
+            SQLLEN length = 0;
+            const bool isNull = !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                b.integer = v.toLongLong();
+                cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, data = &b.integer;
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                b.real = v.toDouble();
+                cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, data = &b.real;
+                break;
+            case QMetaType::Bool:
+                b.bit = v.toBool() ? 1 : 0;
+                cType = SQL_C_BIT, sqlType = SQL_BIT, data = &b.bit;
+                break;
+            case QMetaType::QDateTime:
+            case QMetaType::QDate:
+            case QMetaType::QTime: {
+                const QDateTime dt = v.typeId() == QMetaType::QTime ? QDateTime(QDate(1900, 1, 1), v.toTime())
+                                                                    : v.toDateTime();
+                b.timestamp = {SQLSMALLINT(dt.date().year()), SQLUSMALLINT(dt.date().month()),
+                               SQLUSMALLINT(dt.date().day()),  SQLUSMALLINT(dt.time().hour()),
+                               SQLUSMALLINT(dt.time().minute()), SQLUSMALLINT(dt.time().second()),
+                               SQLUINTEGER(dt.time().msec()) * 1000000u};
+                cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, size = 23, digits = 3;
+                data = &b.timestamp;
+                break;
+            }
+            case QMetaType::QByteArray:
+                b.bytes = v.toByteArray();
+                cType = SQL_C_BINARY, sqlType = SQL_LONGVARBINARY;
+                size = SQLULEN(qMax<qsizetype>(1, b.bytes.size()));
+                data = b.bytes.data();
+                length = b.bytes.size();
+                break;
+            default: {
+                const QString t = v.toString();
+                if (textAsUtf8_) {
+                    b.bytes = t.toUtf8();
+                    cType = SQL_C_CHAR, sqlType = SQL_LONGVARCHAR;
+                } else {
+                    b.bytes = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+                    cType = SQL_C_WCHAR, sqlType = SQL_WLONGVARCHAR;
+                }
+                size = SQLULEN(qMax<qsizetype>(1, t.size()));
+                data = b.bytes.data();
+                length = b.bytes.size();
+                break;
+            }
+            }
+            b.indicator = isNull ? SQL_NULL_DATA : length;
+            r = SQLBindParameter(stmt.handle, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, digits, data,
+                                 length, &b.indicator);
+            if (!SQL_SUCCEEDED(r))
+                failStatement(QStringLiteral("Binding a value failed"), stmt.handle);
         }
+        r = SQLExecute(stmt.handle);
+    } else {
+        r = SQLExecDirectW(stmt.handle, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(wide.data())),
+                           SQLINTEGER(wide.size()));
     }
-    if (!ok)
-        fail(QStringLiteral("The statement failed"), q.lastError());
+    if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA)  // SQL_NO_DATA: a search that matched no row
+        failStatement(QStringLiteral("The statement failed"), stmt.handle);
+    return stmt.handle;
 }
 
 int OdbcProvider::execute(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(QSqlDatabase::database(name_, false));
-    run(q, sql, params);
-    return q.numRowsAffected();
+    OdbcStatement stmt;
+    run(stmt, sql, params);
+    SQLLEN rows = 0;
+    if (!SQL_SUCCEEDED(SQLRowCount(stmt.handle, &rows)))
+        failStatement(QStringLiteral("The statement failed"), stmt.handle);
+    return int(qMax<SQLLEN>(rows, 0));
 }
 
 ResultSet OdbcProvider::query(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(QSqlDatabase::database(name_, false));
-    run(q, sql, params);
+    OdbcStatement statement;
+    const SQLHSTMT stmt = run(statement, sql, params);
     ResultSet rs;
-    const QSqlRecord record = q.record();
-    const int n = record.count();
+    SQLSMALLINT columns = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &columns)))
+        failStatement(QStringLiteral("Describing the columns failed"), stmt);
+    const int n = columns;
     rs.fields.reserve(n);
+    QVector<SQLSMALLINT> cTypes(n);
     for (int i = 0; i < n; ++i) {
-        const QSqlField f = record.field(i);
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        if (!SQL_SUCCEEDED(SQLDescribeColW(stmt, SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)), &nameLength,
+                                           &sqlType, &size, &digits, &nullable)))
+            failStatement(QStringLiteral("Describing the columns failed"), stmt);
+        const Fetch fetch = fetchOf(sqlType, textAsUtf8_);
         FieldDef def;
-        def.name = f.name();
-        def.type = fieldTypeOf(f.metaType());
-        if (def.type == FieldType::Text && f.length() > 0)
-            def.size = f.length();
+        def.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
+                                      qMin<qsizetype>(nameLength, qsizetype(std::size(name)) - 1));
+        def.type = fetch.type;
+        if (def.type == FieldType::Text && size > 0 && size < SQLULEN(std::numeric_limits<int>::max()))
+            def.size = int(size);
         rs.fields << def;
+        cTypes[i] = fetch.cType;
     }
-    while (q.next()) {
+    for (;;) {
+        const SQLRETURN r = SQLFetch(stmt);
+        if (r == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(r))
+            failStatement(QStringLiteral("Reading the rows failed"), stmt);
         Row row(n);
         for (int i = 0; i < n; ++i)
-            row[i] = layerValue(q.value(i), rs.fields[i].type);
+            row[i] = value(stmt, i, rs.fields[i], cTypes[i]);
         rs.rows << std::move(row);
     }
-    if (q.lastError().isValid())
-        fail(QStringLiteral("Reading the rows failed"), q.lastError());
     return rs;
+}
+
+QVariant OdbcProvider::value(void* statement, int column, const FieldDef& field, short cType) const
+{
+    const SQLHSTMT stmt = statement;
+    const auto col = SQLUSMALLINT(column + 1);
+    auto get = [&](void* buffer, SQLLEN size, SQLLEN& indicator) {
+        const SQLRETURN r = SQLGetData(stmt, col, cType, buffer, size, &indicator);
+        if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA)
+            failStatement(QStringLiteral("Reading the column %1 failed").arg(field.name), stmt);
+        return r;
+    };
+    SQLLEN ind = 0;
+    switch (cType) {
+    case SQL_C_SBIGINT: {
+        SQLBIGINT v = 0;
+        get(&v, sizeof v, ind);
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(qint64(v));
+    }
+    case SQL_C_DOUBLE: {
+        double v = 0;
+        get(&v, sizeof v, ind);
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v);
+    }
+    case SQL_C_BIT: {
+        unsigned char v = 0;
+        get(&v, sizeof v, ind);
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(v != 0);
+    }
+    case SQL_C_TYPE_DATE: {
+        SQL_DATE_STRUCT v{};
+        get(&v, sizeof v, ind);
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(QDate(v.year, v.month, v.day).startOfDay());
+    }
+    case SQL_C_TYPE_TIME: {
+        SQL_TIME_STRUCT v{};
+        get(&v, sizeof v, ind);
+        return ind == SQL_NULL_DATA ? QVariant() : QVariant(QTime(v.hour, v.minute, v.second));
+    }
+    case SQL_C_TYPE_TIMESTAMP: {
+        SQL_TIMESTAMP_STRUCT v{};
+        get(&v, sizeof v, ind);
+        if (ind == SQL_NULL_DATA)
+            return {};
+        return QVariant(QDateTime(QDate(v.year, v.month, v.day),
+                                  QTime(v.hour, v.minute, v.second, int(v.fraction / 1000000))));
+    }
+    default:
+        break;
+    }
+
+    // Texts and blobs in pieces: the driver ends a wide piece with a NUL character.
+    const qsizetype terminator = cType == SQL_C_WCHAR ? qsizetype(sizeof(SQLWCHAR)) : cType == SQL_C_CHAR ? 1 : 0;
+    QByteArray bytes(""), piece(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const SQLRETURN r = get(piece.data(), piece.size(), ind);
+        if (r == SQL_NO_DATA)
+            break;
+        if (ind == SQL_NULL_DATA)
+            return {};
+        const qsizetype room = piece.size() - terminator;
+        const bool more = r == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > room);
+        bytes.append(piece.constData(), more ? room : qsizetype(ind));
+        if (!more)
+            break;
+        if (ind != SQL_NO_TOTAL && ind - room > piece.size())  // the rest in one more call
+            piece.resize(ind - room + terminator);
+    }
+    if (field.type == FieldType::Blob)
+        return QVariant(bytes);
+    QString text;
+    if (cType == SQL_C_WCHAR) {
+        static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+        text = QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / qsizetype(sizeof(QChar)));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8(bytes);
+        // A text that would not come back whole is refused, never handed on changed.
+        if (utf8.hasError())
+            throw Error(kOle, QStringLiteral("The text in the column %1 is not valid UTF-8.").arg(field.name));
+    }
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
+}
+
+void OdbcProvider::failStatement(const QString& what, void* statement) const
+{
+    QString text;
+    QString code;
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[1024] = {};
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT i = 1; SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_STMT, statement, i, state, &native, message,
+                                                          SQLSMALLINT(std::size(message)), &length));
+         ++i) {
+        const QString line = QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
+                                                qMin<qsizetype>(length, qsizetype(std::size(message)) - 1))
+                                 .trimmed();
+        if (!line.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        if (code.isEmpty() && native != 0)
+            code = QString::number(native);
+    }
+    if (text.isEmpty())
+        text = what;
+    for (const QString& secret : secrets_)
+        text.replace(secret, QStringLiteral("****"));
+    if (!code.isEmpty())
+        text += QStringLiteral(" (%1)").arg(code);
+    throw Error(kOle, text);
 }
 
 void OdbcProvider::begin()

@@ -87,7 +87,8 @@ QString odbcConnectionString(const ConnectionString& oleDb, const SqlOleDbOption
         parts << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
         break;
     case OdbcDriverKind::MariaDb:
-        parts << QStringLiteral("OPTION=2");  // rows matched, not changed, as SQL Server counts them
+        // Rows matched, not changed, as SQL Server counts them; texts in UTF-8, as the provider reads them.
+        parts << QStringLiteral("OPTION=2") << QStringLiteral("CHARSET=utf8mb4");
         break;
     case OdbcDriverKind::Standard:
         break;
@@ -105,7 +106,8 @@ void registerSqlOleDbProvider(const SqlOleDbOptions& options)
 {
     registerProvider(SqlOleDbProviderName, [options](const ConnectionString& cs) -> std::unique_ptr<Provider> {
         return std::make_unique<OdbcProvider>(odbcConnectionString(cs, options), options.loginTimeoutSeconds,
-                                              QStringList{cs.value(QStringLiteral("Password"))});
+                                              QStringList{cs.value(QStringLiteral("Password"))},
+                                              odbcDriverKind(options.driver) == OdbcDriverKind::MariaDb);
     });
 }
 

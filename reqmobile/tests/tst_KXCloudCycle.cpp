@@ -116,6 +116,25 @@ TEST_F(CycleTest, TextsAreCutAtAWholeCharacterAndNullArrivesEmpty)
     }
 }
 
+// A NUL inside a text is part of it: each of the three texts is stored whole, and only then
+// does its row leave the cloud.
+TEST_F(CycleTest, ATextWithANulIsStoredWhole)
+{
+    const QString Nul = QStringLiteral("antes") + QChar(0) + QStringLiteral("después");
+    AddCloudRow(1, Nul, "0", "Ana", "c");
+    AddCloudRow(2, "dos", "0", Nul, "c");
+    AddCloudRow(3, "tres", "0", "Ana", Nul + QChar(0));
+    Cycle();
+    EXPECT_TRUE(CloudIds().isEmpty());
+    const ado::ResultSet R = Local("SELECT r.Description, s.UserNameKX, s.Comments FROM Request r "
+                                   "JOIN Request_Status s ON s.Id_Req_Status = r.Id_Req_Status ORDER BY r.Id_Request");
+    ASSERT_EQ(R.rows.size(), 3);
+    EXPECT_EQ(R.rows[0][0].toString(), Nul);
+    EXPECT_EQ(R.rows[1][1].toString(), Nul);
+    EXPECT_EQ(R.rows[2][2].toString(), Nul + QChar(0));
+    EXPECT_TRUE(AlertText().contains("> 3</FONT></B>"));
+}
+
 TEST_F(CycleTest, ARowThatFailsToStoreStaysInTheCloudAndTheOthersCount)
 {
     AddCloudRow(1, "uno");

@@ -65,6 +65,30 @@ TEST_F(SoapTest, StoredRowsLeaveTheCloudAndComeOnlyOnce)
     EXPECT_EQ(LocalCount(), 3);
 }
 
+// The service's XML cannot carry a NUL: a row with one in any of its texts stays in the cloud
+// and is logged each cycle, never stored cut; the rows after it go on.
+TEST_F(SoapTest, ARowWithANulStaysInTheCloudAndIsLogged)
+{
+    const QString Nul = QStringLiteral("antes") + QChar(0) + QStringLiteral("después");
+    AddCloudRow(1, Nul, "0", "Ana", "c");
+    AddCloudRow(2, "dos", "0", Nul, "c");
+    AddCloudRow(3, "tres", "0", "Ana", Nul);
+    AddCloudRow(4, "cuatro", "0", "Ana", "c");
+    TfrmKXCloud W(Config());
+    ASSERT_TRUE(W.FormCreate()) << (Presenter.Count() ? Presenter.Last().Content.toStdString() : "");
+    for (int Cycle = 1; Cycle <= 2; ++Cycle) {
+        const qint64 Offset = LogSize();
+        QMetaObject::invokeMethod(W.tmrDescarga, "timeout");
+        EXPECT_EQ(CloudIds(), (QStringList{"1", "2", "3"})) << Cycle;
+        EXPECT_EQ(LocalCount(), 1) << Cycle;
+        const QString Logged = LogSince(Offset);
+        EXPECT_EQ(Logged.count("ESOAPHTTPException"), 3) << Logged.toStdString();
+        EXPECT_EQ(Logged.count("NUL"), 3) << Logged.toStdString();
+    }
+    EXPECT_EQ(Local("SELECT Description FROM Request").rows[0][0].toString(), "cuatro");
+    EXPECT_TRUE(W.tmrDescarga->isActive());  // the program runs on
+}
+
 TEST_F(SoapTest, AServiceThatFailsMidwayLeavesTheRestInTheCloud)
 {
     AddCloudRow(1, "uno");

@@ -440,6 +440,14 @@ bool TDataBusinessSOAP::DeleteUser(qint32 IdUser)
     return Result;
 }
 
+void TDataBusinessSOAP::ValidaTextos(const QStringList& Textos)
+{
+    for (const QString& Texto : Textos)
+        if (Texto.contains(QChar(0)))
+            throw ado::Error(TransportErrorClass,
+                             tr("Un texto que contiene el carácter NUL no se puede enviar al servicio web."));
+}
+
 bool TDataBusinessSOAP::Nueva_SOL(qint32 IdUser, const QString& Description, const QString& Solicitante,
                                   const QString& Comentario, bool Urgent, bool RepairNotice, bool EsMovilizer,
                                   const QDateTime& FechaHora, QIODevice* Foto1)
@@ -449,6 +457,7 @@ bool TDataBusinessSOAP::Nueva_SOL(qint32 IdUser, const QString& Description, con
         ~CloseAfter() { Connection.Close(); }
     } Closing{SOAPDataConnection};
 
+    ValidaTextos({Description, Solicitante, Comentario});
     QByteArray Photo;
     if (Foto1 && Foto1->size() > 0) {
         if (!Foto1->isOpen() && !Foto1->open(QIODevice::ReadOnly))

@@ -81,6 +81,9 @@ public:
     bool Nueva_SOL(qint32 IdUser, const QString& Description, const QString& Solicitante,
                    const QString& Comentario, bool Urgent, bool RepairNotice, bool EsMovilizer,
                    const QDateTime& FechaHora, QIODevice* Foto1);
+    // Raises ado::Error when a text holds a NUL: the service's XML cannot carry one, and the
+    // call would send the text cut at it. Nueva_SOL checks its texts so before it calls.
+    static void ValidaTextos(const QStringList& Textos);
 
     // The service's base address ([DATABASE] Path).
     const QString& CustomURL() const { return fCustomURL; }

@@ -44,7 +44,7 @@ TEST(SqlOleDbString, MappedForEachDriver)
         {"FreeTDS", "Provider=SQLOLEDB.1;Password=a}b};User ID=U;Data Source= 10.0.0.5 , 1433 ",
          "Driver={FreeTDS};Server={10.0.0.5};Port=1433;UID={U};PWD={a}b}};TDS_Version=7.4;ClientCharset=UTF-8"},
         {"MariaDB Unicode", "Provider=SQLOLEDB.1;Password='p;w}x{';User ID=u};Initial Catalog=c;Data Source=127.0.0.1,3306",
-         "Driver={MariaDB Unicode};Server={127.0.0.1};Port=3306;Database={c};UID={u}}};PWD={p;w}}x{};OPTION=2"},
+         "Driver={MariaDB Unicode};Server={127.0.0.1};Port=3306;Database={c};UID={u}}};PWD={p;w}}x{};OPTION=2;CHARSET=utf8mb4"},
         {"Some Driver", "Provider=SQLOLEDB.1;Password=x}y;Data Source=h",
          "Driver={Some Driver};Server={h};PWD={x}}y}"},
     };
@@ -199,6 +199,60 @@ TEST_F(OdbcSession, CloudColumnsComeBackTyped)
     ds.last();
     EXPECT_EQ(ds.asInteger("id_solicitud"), big);
     EXPECT_EQ(ds.asBytes("FOTO1"), photo);
+}
+
+// What a latin1 column can hold of a text: its characters up to U+00FF.
+QString Latin1Of(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.unicode() <= 0xff)
+            out += c;
+    return out;
+}
+
+// Texts travel whole both ways, embedded NULs and all, whether the mobile side wrote them or
+// the layer bound them; the server holds exactly the bytes of the text.
+TEST_F(OdbcSession, TextsTravelWholeWithTheirNuls)
+{
+    const auto login = newDatabase();
+    ASSERT_TRUE(server().sql(login.database, "CREATE TABLE t (id INT PRIMARY KEY, v VARCHAR(250), m LONGTEXT, "
+                                             "l VARCHAR(60) CHARACTER SET latin1)"));
+    ado::Connection cn(server().oleDbConnectionString(login));
+    cn.open();
+    const QString longText = QString(QChar(0)) + QString(100000, u'é') + QChar(0) + u'z';  // longer than one piece
+    const QString cases[] = {QStringLiteral("antes") + QChar(0) + QStringLiteral("después"), QString(QChar(0)),
+                             QStringLiteral("a") + QChar(0) + u'b' + QChar(0), QStringLiteral("x"), QString(""),
+                             QStringLiteral("𝄞") + QChar(0) + QStringLiteral("Ω")};
+    int id = 0;
+    for (const QString& text : cases) {
+        const QString latin = Latin1Of(text);
+        // as the mobile side writes it, and bound by the layer
+        ASSERT_TRUE(server().sql(login.database, QStringLiteral("INSERT INTO t VALUES (%1, %2, %2, %3)")
+                                                     .arg(++id)
+                                                     .arg(kxtest::sqlLiteral(text), kxtest::sqlLiteral(latin))));
+        cn.execute("INSERT INTO t VALUES (:i, :v, :m, :l)", {++id, text, text, latin});
+        for (int row : {id - 1, id}) {
+            EXPECT_EQ(server().scalar(login.database, QStringLiteral("SELECT CONCAT(LENGTH(v), ' ', LENGTH(l)) "
+                                                                     "FROM t WHERE id = %1").arg(row)),
+                      QStringLiteral("%1 %2").arg(text.toUtf8().size()).arg(latin.toLatin1().size()))
+                << row;
+        }
+    }
+    cn.execute("INSERT INTO t VALUES (:i, :v, :m, :l)", {++id, "", longText, ""});
+
+    const ado::ResultSet rs = cn.query("SELECT v, m, l FROM t ORDER BY id");
+    ASSERT_EQ(rs.rows.size(), id);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString latin = Latin1Of(cases[i]);
+        for (int row : {2 * i, 2 * i + 1}) {
+            EXPECT_EQ(rs.rows[row][0].toString(), cases[i]) << row;
+            EXPECT_EQ(rs.rows[row][1].toString(), cases[i]) << row;
+            EXPECT_EQ(rs.rows[row][2].toString(), latin) << row;
+            EXPECT_FALSE(rs.rows[row][1].isNull()) << row;
+        }
+    }
+    EXPECT_EQ(rs.rows.last()[1].toString(), longText);
 }
 
 TEST_F(OdbcSession, RowsAffectedAndTransactions)

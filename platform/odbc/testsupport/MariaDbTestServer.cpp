@@ -156,6 +156,7 @@ QString sqlLiteral(const QString& text)
     QString t = text;
     t.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("''"));
     t.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));  // the client drops a bare CR
+    t.replace(QChar(0), QStringLiteral("\\0"));
     return u'\'' + t + u'\'';
 }
 

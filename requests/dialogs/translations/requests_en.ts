@@ -129,6 +129,10 @@
         <translation>The WSDL at %1 names no address for IsoapdmKX9Port.</translation>
     </message>
     <message>
+        <source>Un texto que contiene el carácter NUL no se puede enviar al servicio web.</source>
+        <translation>A text that holds the NUL character cannot be sent to the web service.</translation>
+    </message>
+    <message>
         <source>No se puede leer la foto.</source>
         <translation>The photo cannot be read.</translation>
     </message>

@@ -129,6 +129,10 @@
         <translation>Le WSDL à l&apos;adresse %1 n&apos;indique aucune adresse pour IsoapdmKX9Port.</translation>
     </message>
     <message>
+        <source>Un texto que contiene el carácter NUL no se puede enviar al servicio web.</source>
+        <translation>Un texte qui contient le caractère NUL ne peut pas être envoyé au service web.</translation>
+    </message>
+    <message>
         <source>No se puede leer la foto.</source>
         <translation>Impossible de lire la photo.</translation>
     </message>

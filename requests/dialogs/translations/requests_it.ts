@@ -129,6 +129,10 @@
         <translation>Il WSDL in %1 non indica alcun indirizzo per IsoapdmKX9Port.</translation>
     </message>
     <message>
+        <source>Un texto que contiene el carácter NUL no se puede enviar al servicio web.</source>
+        <translation>Un testo che contiene il carattere NUL non può essere inviato al servizio web.</translation>
+    </message>
+    <message>
         <source>No se puede leer la foto.</source>
         <translation>Impossibile leggere la foto.</translation>
     </message>

@@ -129,6 +129,10 @@
         <translation>O WSDL em %1 não indica nenhum endereço para IsoapdmKX9Port.</translation>
     </message>
     <message>
+        <source>Un texto que contiene el carácter NUL no se puede enviar al servicio web.</source>
+        <translation>Um texto que contém o caractere NUL não pode ser enviado ao serviço web.</translation>
+    </message>
+    <message>
         <source>No se puede leer la foto.</source>
         <translation>Não é possível ler a foto.</translation>
     </message>

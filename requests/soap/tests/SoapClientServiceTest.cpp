@@ -212,6 +212,17 @@ TEST_F(SoapClientServiceTest, NuevaSolStoresThePhotoExactlyOrNone)
     ASSERT_TRUE(Mobile.Nueva_SOL(-1, "Sin flujo", "Luis", "", false, false, true, When, nullptr));
     // A description wider than its column is refused, not stored.
     EXPECT_FALSE(Mobile.Nueva_SOL(-1, QString(256, u'x'), "Luis", "", false, false, true, When, nullptr));
+    // A NUL in any text is refused before the call: gSOAP would send the text cut at it.
+    const QString Nul = QStringLiteral("antes") + QChar(0) + QStringLiteral("después");
+    for (const QStringList& Texts : {QStringList{Nul, "Luis", ""}, QStringList{"d", Nul, ""}, QStringList{"d", "Luis", Nul}}) {
+        try {
+            Mobile.Nueva_SOL(-1, Texts[0], Texts[1], Texts[2], false, false, true, When, nullptr);
+            ADD_FAILURE() << "a text with a NUL was sent";
+        } catch (const ado::Error& E) {
+            EXPECT_EQ(E.className(), "ESOAPHTTPException");
+            EXPECT_TRUE(E.message().contains("NUL")) << E.message().toStdString();
+        }
+    }
     EXPECT_FALSE(Mobile.SOAPDataConnection.Connected());
 
     const ado::ResultSet Rows = connect()->query(
