@@ -2,8 +2,10 @@
 // again, it loses no request; two copies downloading the same rows at once never clash.
 #include "ProcessState.h"
 #include "ReqmobileFixture.h"
+#include "Registry.h"
 #include "RegistryValues.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -143,13 +145,21 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
 TEST_F(ProcessTest, TheFirstDownloadKeepsItsTimeWhenTheIntroEnds)
 {
     AddCloudRow(1, "req-1");
-    QElapsedTimer Since;
-    Since.start();
+    // The window rewrites the start-with-Windows entry just before it starts its timers: the
+    // entry's time is when the window was made, however long the start took before it.
+    const QString Entry = reg::autostartFolder(reg::Root::CurrentUser) + "/KXCloud.desktop";
+    ASSERT_TRUE(WriteRegistryValue(RunKey, RunValueName, QStringLiteral("/bin/sh")));
     Start(9000);  // the intro hides the window at 6 s
-    ASSERT_TRUE(WaitFor([&] { return LocalCount() == 1; }, 30000));
-    const qint64 Ms = Since.elapsed();
+    ASSERT_TRUE(WaitFor([&] { return LocalCount() == 1; }, 40000));
+    const QDateTime Stored = QDateTime::currentDateTime();
+    QFile File(Entry);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(File.readAll().contains("Reqmobile")) << "the window has not rewritten the entry";
+    const qint64 Ms = QFileInfo(Entry).lastModified().msecsTo(Stored);
     EXPECT_GE(Ms, 8550);  // a coarse timer may fire up to 5 % early
-    EXPECT_LT(Ms, 13000) << "a timer restarted at the end of the intro brings it at 15 s";
+    // A timer restarted when the intro ends (at 6 s, or 5.7 s as coarse) comes at 14.25 s at
+    // the soonest; the rest of the room is for a loaded machine.
+    EXPECT_LT(Ms, 14000) << "the first download was pushed back by the end of the intro";
 }
 
 TEST_F(ProcessTest, TwoCopiesOnTheSameRowsNeverClash)
