@@ -93,6 +93,7 @@ struct BoundValue {
 // One statement handle on the session, freed with the object.
 struct OdbcStatement {
     SQLHSTMT handle = SQL_NULL_HSTMT;
+    bool matchedNone = false;
     OdbcStatement() = default;
     OdbcStatement(const OdbcStatement&) = delete;
     OdbcStatement& operator=(const OdbcStatement&) = delete;
@@ -216,19 +217,22 @@ void* OdbcProvider::run(OdbcStatement& stmt, const QString& sql, const QVariantL
             }
             case QMetaType::QByteArray:
                 b.bytes = v.toByteArray();
-                cType = SQL_C_BINARY, sqlType = SQL_LONGVARBINARY;
+                cType = SQL_C_BINARY, sqlType = b.bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
                 size = SQLULEN(qMax<qsizetype>(1, b.bytes.size()));
                 data = b.bytes.data();
                 length = b.bytes.size();
                 break;
             default: {
                 const QString t = v.toString();
+                // Long types only where a short one cannot hold the value: SQL Server does not
+                // compare ntext with nvarchar.
+                const bool isLong = t.size() > 4000;
                 if (textAsUtf8_) {
                     b.bytes = t.toUtf8();
-                    cType = SQL_C_CHAR, sqlType = SQL_LONGVARCHAR;
+                    cType = SQL_C_CHAR, sqlType = isLong ? SQL_LONGVARCHAR : SQL_VARCHAR;
                 } else {
                     b.bytes = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
-                    cType = SQL_C_WCHAR, sqlType = SQL_WLONGVARCHAR;
+                    cType = SQL_C_WCHAR, sqlType = isLong ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
                 }
                 size = SQLULEN(qMax<qsizetype>(1, t.size()));
                 data = b.bytes.data();
@@ -247,7 +251,8 @@ void* OdbcProvider::run(OdbcStatement& stmt, const QString& sql, const QVariantL
         r = SQLExecDirectW(stmt.handle, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(wide.data())),
                            SQLINTEGER(wide.size()));
     }
-    if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA)  // SQL_NO_DATA: a search that matched no row
+    stmt.matchedNone = r == SQL_NO_DATA;  // a searched update or delete that matched no row
+    if (!SQL_SUCCEEDED(r) && !stmt.matchedNone)
         failStatement(QStringLiteral("The statement failed"), stmt.handle);
     return stmt.handle;
 }
@@ -256,6 +261,8 @@ int OdbcProvider::execute(const QString& sql, const QVariantList& params)
 {
     OdbcStatement stmt;
     run(stmt, sql, params);
+    if (stmt.matchedNone)
+        return 0;
     SQLLEN rows = 0;
     if (!SQL_SUCCEEDED(SQLRowCount(stmt.handle, &rows)))
         failStatement(QStringLiteral("The statement failed"), stmt.handle);
