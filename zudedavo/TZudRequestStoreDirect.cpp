@@ -1,10 +1,19 @@
 #include "TZudRequestStoreDirect.h"
 
-#include "modDataBusinessADOActualizaSOL.h"
+#include "TRequestsAccessStart.h"
 #include "modPublic.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+TRequestsAccessStart DirectStart(zudedavo::TDataBusinessSolicitudes& Business)
+{
+    return TRequestsAccessStart(maDirectAccess, &Business.CnSolicitud, nullptr);
+}
+
+}  // namespace
 
 bool TZudRequestStoreDirect::Open(const TParamZudedavo& Params, QString& Missing)
 {
@@ -14,7 +23,7 @@ bool TZudRequestStoreDirect::Open(const TParamZudedavo& Params, QString& Missing
                   FileName;
         return false;
     }
-    return Business_.InicializaCN(Params.ProveedorOLEDB, FileName);
+    return DirectStart(Business_).Open([&] { return Business_.InicializaCN(Params.ProveedorOLEDB, FileName); });
 }
 
 bool TZudRequestStoreDirect::SelectSolicitudes(const QString& Where, const QString& Order, ado::DataSet& Into)
@@ -40,6 +49,5 @@ bool TZudRequestStoreDirect::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account
 
 bool TZudRequestStoreDirect::UpdateSchema(QString& MsgError)
 {
-    TDataBusinessADOActualizaSOL Updater;
-    return Updater.ActualizaEstructuraBD(Business_.CnSolicitud.connectionString(), MsgError);
+    return DirectStart(Business_).UpdateSchema(MsgError);
 }

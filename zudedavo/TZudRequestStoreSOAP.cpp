@@ -1,6 +1,16 @@
 #include "TZudRequestStoreSOAP.h"
 
+#include "TRequestsAccessStart.h"
 #include "modPublic.h"
+
+namespace {
+
+TRequestsAccessStart SOAPStart(zudedavo::TDataBusinessSOAP* Business)
+{
+    return TRequestsAccessStart(maSOAPAccess, nullptr, Business);
+}
+
+}  // namespace
 
 TZudRequestStoreSOAP::TZudRequestStoreSOAP()
 {
@@ -16,7 +26,7 @@ TZudRequestStoreSOAP::~TZudRequestStoreSOAP()
 bool TZudRequestStoreSOAP::Open(const TParamZudedavo& Params, QString& /*Missing*/)
 {
     Business_ = std::make_unique<zudedavo::TDataBusinessSOAP>(nullptr, Params.PathAplicacion);
-    const bool Result = Business_->Initialize();
+    const bool Result = SOAPStart(Business_.get()).Open({});
     Business_->SOAPDataConnection.Close();
     cdsSolicitud.setRemoteServer(&Business_->SOAPDataConnection);
     return Result;
@@ -43,7 +53,7 @@ bool TZudRequestStoreSOAP::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)
     return Business_ && Business_->GetSMTPAccount(Idsmtp, Account);
 }
 
-bool TZudRequestStoreSOAP::UpdateSchema(QString& /*MsgError*/)
+bool TZudRequestStoreSOAP::UpdateSchema(QString& MsgError)
 {
-    return Business_->UpdateDB_Structure();
+    return SOAPStart(Business_.get()).UpdateSchema(MsgError);
 }
