@@ -13,6 +13,7 @@
 #include "DataFolder.h"
 #include "RegistryValues.h"
 #include "RequestsConfig.h"
+#include "ScopeGuard.h"
 #include "modPublicStyle.h"
 #include "modSolicitudesConexion.h"
 
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -189,11 +191,12 @@ int RunRequsers(int argc, char** argv)
             code = 0;
             return;
         }
-        frmMain = new TfrmMain();
+        // Made first, so that the global is cleared only once the window has gone.
+        const kx::ScopeGuard ForgetMain([] { frmMain = nullptr; });
+        const auto Main = std::make_unique<TfrmMain>();
+        frmMain = Main.get();
         frmMain->show();
         code = app.exec();
-        delete frmMain;
-        frmMain = nullptr;
     });
     SetRequsersInstance(nullptr);
     return code;

@@ -1,6 +1,7 @@
 #include "PrincipalForm.h"
 
 #include "InicializaAplicacion.h"
+#include "ScopeGuard.h"
 #include "SingleInstance.h"
 #include "TDataSetModel.h"
 #include "TGroupByBox.h"
@@ -334,14 +335,13 @@ void TfrmMain::LoadUsers()
 {
     if (!fUsers)
         return;
-    try {
-        fUsers->LoadUsers();
-    } catch (...) {
-        // The status bar must not count rows the grid no longer shows.
+    // The status bar must not count rows the grid no longer shows.
+    kx::ScopeGuard ShowWhatFailed([this] {
         ShowPhoto();
         ShowRecordCount();
-        throw;
-    }
+    });
+    fUsers->LoadUsers();
+    ShowWhatFailed.dismiss();
     GridViewUsuarios->setCurrentIndex(GridGroups->index(0, 0));
     ShowPhoto();
     ShowRecordCount();
@@ -414,13 +414,10 @@ void TfrmMain::ShowUserEditor(int Mode)
     {
         auto Editor = std::make_unique<TfrmMovUsers>(this, fUsers);
         Editor->SetUsersDataSet(Ds);
-        try {
-            Editor->Start(Mode);
-            Editor->exec();
-        } catch (...) {
-            LocateUser(Remembered);
-            throw;
-        }
+        kx::ScopeGuard BackToRemembered([&] { LocateUser(Remembered); });
+        Editor->Start(Mode);
+        Editor->exec();
+        BackToRemembered.dismiss();
         if (!Editor->Cancelled()) {
             ado::DataSet* Edited = Editor->DataSourceUsers();
             if (Mode == 1 && Edited && Edited->active() && !Edited->isEmpty())

@@ -1,6 +1,7 @@
 #include "TUsersAccessDirect.h"
 
 #include "RequestsSettings.h"
+#include "ScopeGuard.h"
 #include "TRequestsAccessStart.h"
 #include "modDataBusinessSolicitudes.h"
 #include "modDatos.h"
@@ -50,13 +51,11 @@ void TUsersAccessDirect::LoadUsers()
 {
     dsUsers.close();
     DataSourceUsers_ = nullptr;
-    try {
-        Datos->OpenTable(QStringLiteral("Users"), LanguageFilter(cfgGenKX9.Idioma.IdIdioma), QString(), &dsUsers,
-                         &Datos->CnSolicitud);
-    } catch (...) {
-        emit UsersReloaded();
-        throw;
-    }
+    // A failed load also empties the grid.
+    kx::ScopeGuard ReloadedEmpty([this] { emit UsersReloaded(); });
+    Datos->OpenTable(QStringLiteral("Users"), LanguageFilter(cfgGenKX9.Idioma.IdIdioma), QString(), &dsUsers,
+                     &Datos->CnSolicitud);
+    ReloadedEmpty.dismiss();
     DataSourceUsers_ = &dsUsers;
     emit UsersReloaded();
 }
@@ -74,14 +73,9 @@ int TUsersAccessDirect::NextUserId()
 {
     int Id = 1;
     dsMax.setConnection(&Datos->CnSolicitud);
-    try {
-        if (fDataSolicitudes->SelectUsers(dsMax, QString(), QStringLiteral(" ORDER BY Id_User DESC ")))
-            Id = int(dsMax.asInteger(QStringLiteral("Id_User"))) + 1;
-    } catch (...) {
-        dsMax.close();
-        throw;
-    }
-    dsMax.close();
+    const kx::ScopeGuard CloseMax([this] { dsMax.close(); });
+    if (fDataSolicitudes->SelectUsers(dsMax, QString(), QStringLiteral(" ORDER BY Id_User DESC ")))
+        Id = int(dsMax.asInteger(QStringLiteral("Id_User"))) + 1;
     return Id;
 }
 
@@ -96,15 +90,8 @@ bool TUsersAccessDirect::UsersOfLanguage(const QString& Code, ado::DataSet*& Dat
 
 bool TUsersAccessDirect::UserWithoutRequests(int IdUser)
 {
-    bool Found = false;
-    try {
-        Found = fDataSolicitudes->SelectRequest(dsSOL, UserFilter(IdUser), QString());
-    } catch (...) {
-        dsSOL.close();
-        throw;
-    }
-    dsSOL.close();
-    return !Found;
+    const kx::ScopeGuard CloseSOL([this] { dsSOL.close(); });
+    return !fDataSolicitudes->SelectRequest(dsSOL, UserFilter(IdUser), QString());
 }
 
 bool TUsersAccessDirect::RemoveUser(int IdUser) { return fDataSolicitudes->DeleteUser(IdUser); }
@@ -143,19 +130,17 @@ bool TUsersAccessDirect::StorePassword(int IdUser, const QString& Password, int&
     Reason.clear();
     if (!Datos)
         return false;
-    try {
-        // Every language row of the user gets the password, or none does.
-        ado::Transaction Tx(Datos->CnSolicitud);
-        Datos->OpenTable(QStringLiteral("Users"), UserFilter(IdUser), QString(),
-                         &dsPassword, &Datos->CnSolicitud);
-        Rows = SetPasswordOfEveryRow(dsPassword, Password);
-        dsPassword.close();
-        if (Rows > 0)
-            Tx.commit();
-    } catch (...) {
-        dsPassword.close();
-        throw;
-    }
+    // Made before the transaction, so that a failure closes the dataset after the rollback.
+    kx::ScopeGuard ClosePassword([this] { dsPassword.close(); });
+    // Every language row of the user gets the password, or none does.
+    ado::Transaction Tx(Datos->CnSolicitud);
+    Datos->OpenTable(QStringLiteral("Users"), UserFilter(IdUser), QString(),
+                     &dsPassword, &Datos->CnSolicitud);
+    Rows = SetPasswordOfEveryRow(dsPassword, Password);
+    dsPassword.close();
+    ClosePassword.dismiss();
+    if (Rows > 0)
+        Tx.commit();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TUsersAccessSOAP.h"
 
 #include "RequestsSettings.h"
+#include "ScopeGuard.h"
 #include "TRequestsAccessStart.h"
 #include "modDataBusinessSOAP.h"
 #include "modPublicDialogs.h"
@@ -28,8 +29,8 @@ TUsersAccessSOAP::~TUsersAccessSOAP() = default;
 bool TUsersAccessSOAP::Initialize()
 {
     if (!fDataSOAP)
-        fDataSOAP = new TDataBusinessSOAP(TSOAPProgram::Requsers, this);
-    return TRequestsAccessStart(maSOAPAccess, nullptr, fDataSOAP).Open({});
+        fDataSOAP = std::make_unique<TDataBusinessSOAP>(TSOAPProgram::Requsers, nullptr);
+    return TRequestsAccessStart(maSOAPAccess, nullptr, fDataSOAP.get()).Open({});
 }
 
 bool TUsersAccessSOAP::Open()
@@ -54,7 +55,7 @@ bool TUsersAccessSOAP::Connect(QString& Message)
 
 bool TUsersAccessSOAP::UpdateSchema(QString& MsgError)
 {
-    return TRequestsAccessStart(maSOAPAccess, nullptr, fDataSOAP).UpdateSchema(MsgError);
+    return TRequestsAccessStart(maSOAPAccess, nullptr, fDataSOAP.get()).UpdateSchema(MsgError);
 }
 
 QString TUsersAccessSOAP::Source() const { return fDataSOAP ? fDataSOAP->CustomURL() : QString(); }
@@ -65,8 +66,7 @@ void TUsersAccessSOAP::Close()
     if (fDataSOAP) {
         cdsUsers.close();
         fDataSOAP->UnInitialize(true);
-        delete fDataSOAP;
-        fDataSOAP = nullptr;
+        fDataSOAP.reset();
     }
     emit UsersReloaded();
 }
@@ -184,26 +184,19 @@ bool TUsersAccessSOAP::StorePassword(int IdUser, const QString& Password, int& R
     Reason.clear();
     if (!fDataSOAP)
         return false;
-    try {
-        Bind(cdsPassword, UsersProvider);
-        // A select that fails (the service gone) is no sign of a deleted user.
-        if (!fDataSOAP->SelectUsers(cdsPassword, UserFilter(IdUser), QString())) {
-            cdsPassword.close();
-            return false;
-        }
-        Rows = SetPasswordOfEveryRow(cdsPassword, Password);
-        // Limit 0: one failed row and the service stores none of them.
-        if (Rows > 0 && cdsPassword.applyUpdates(0) > 0) {
-            if (!cdsPassword.updateErrors().isEmpty())
-                Reason = cdsPassword.updateErrors().first().message;
-            cdsPassword.cancelUpdates();
-            cdsPassword.close();
-            return false;
-        }
-        cdsPassword.close();
-    } catch (...) {
-        cdsPassword.close();
-        throw;
+    // The dataset is closed however the store ends.
+    const kx::ScopeGuard ClosePassword([this] { cdsPassword.close(); });
+    Bind(cdsPassword, UsersProvider);
+    // A select that fails (the service gone) is no sign of a deleted user.
+    if (!fDataSOAP->SelectUsers(cdsPassword, UserFilter(IdUser), QString()))
+        return false;
+    Rows = SetPasswordOfEveryRow(cdsPassword, Password);
+    // Limit 0: one failed row and the service stores none of them.
+    if (Rows > 0 && cdsPassword.applyUpdates(0) > 0) {
+        if (!cdsPassword.updateErrors().isEmpty())
+            Reason = cdsPassword.updateErrors().first().message;
+        cdsPassword.cancelUpdates();
+        return false;
     }
     return true;
 }

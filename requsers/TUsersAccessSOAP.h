@@ -4,6 +4,8 @@
 
 #include "TUsersAccess.h"
 
+#include <memory>
+
 class TDataBusinessSOAP;
 
 class TUsersAccessSOAP : public TUsersAccess {
@@ -30,7 +32,7 @@ public:
     bool DeleteHistEmail(const QString& Where) override;
 
     // The access object, once connected.
-    TDataBusinessSOAP* DataSOAP() const { return fDataSOAP; }
+    TDataBusinessSOAP* DataSOAP() const { return fDataSOAP.get(); }
 
 protected:
     ado::DataSet& UsersDataSet() override { return cdsUsers; }
@@ -43,6 +45,7 @@ private:
     bool Initialize();
     void Bind(ado::ClientDataSet& DataSet, const QString& Provider) const;
 
-    TDataBusinessSOAP* fDataSOAP = nullptr;
+    // Before the datasets, which may name its connection, so that it goes after them.
+    std::unique_ptr<TDataBusinessSOAP> fDataSOAP;
     ado::ClientDataSet cdsUsers, cdsMax, cdsSol, cdsTempUsers, cdsPassword, cdsHistEmail;
 };

@@ -4,6 +4,7 @@
 #include "TGroupingProxyModel.h"
 #include "TGroupingTreeView.h"
 #include "TUsersAccess.h"
+#include "ScopeGuard.h"
 #include "modPublicDialogs.h"
 #include "ui_modHistEmail.h"
 
@@ -75,13 +76,12 @@ bool TfrmHistEmail::LoadHistory()
     fModel->SetDataSet(nullptr);
     fDataSource = fAccess ? &fAccess->HistEmail() : nullptr;
     if (fAccess) {
-        try {
-            Result = fAccess->SelectHistEmail(fIdUser);
-        } catch (...) {
+        kx::ScopeGuard NothingToDelete([this] {
             btnEliminar->setEnabled(false);
             btnEliminarTodo->setEnabled(false);
-            throw;
-        }
+        });
+        Result = fAccess->SelectHistEmail(fIdUser);
+        NothingToDelete.dismiss();
     }
     fModel->SetDataSet(fDataSource);
     if (Result)

@@ -67,8 +67,7 @@ void TfrmLoginUser::FormDestroy()
     DataSourceUsers = nullptr;
     if (fAccess) {
         GuardedCall([this] { fAccess->Close(); });
-        delete fAccess;
-        fAccess = nullptr;
+        fAccess.reset();
     }
 }
 
@@ -95,7 +94,7 @@ void TfrmLoginUser::LoadUsers()
 {
     try {
         DataSourceUsers = nullptr;
-        fAccess = CreateUsersAccess(cfgGenKX9.RequestsAccessMode, this);
+        fAccess.reset(CreateUsersAccess(cfgGenKX9.RequestsAccessMode, this));
         if (!fAccess)
             return;
         lbDataBase->setText(fAccess->Source());
@@ -200,7 +199,7 @@ void TfrmLoginUser::_btnRecordarClick()
             dialog->SetVerifyMode(true);
             dialog->SetQuestion(question);
             dialog->SetAnswer(answer);
-            dialog->SetUser(idUser, fAccess);
+            dialog->SetUser(idUser, fAccess.get());
             dialog->exec();
             if (dialog->PasswordChanged()) {
                 QueryUsers();

@@ -42,7 +42,7 @@ public:
     ado::DataSet* DataSourceUsers = nullptr;  // the access's users once they are loaded
 
     int Tries() const { return fTries; }
-    TUsersAccess* Access() const { return fAccess; }
+    TUsersAccess* Access() const { return fAccess.get(); }
 
     // Whether the typed password is the stored one of the current row.
     bool PasswordMatches() const;
@@ -63,7 +63,7 @@ private:
     std::unique_ptr<Ui::TfrmLoginUser> ui;
     int fIdUser = 0;
     quint8 fTries = 0;
-    TUsersAccess* fAccess = nullptr;
+    std::unique_ptr<TUsersAccess> fAccess;
 };
 
 // The one window while Login runs.

@@ -1,6 +1,7 @@
 #include "TZudRequestStoreDirect.h"
 
 #include "TRequestsAccessStart.h"
+#include "ScopeGuard.h"
 #include "modPublic.h"
 
 #include <QCoreApplication>
@@ -28,18 +29,11 @@ bool TZudRequestStoreDirect::Open(const TParamZudedavo& Params, QString& Missing
 
 bool TZudRequestStoreDirect::SelectSolicitudes(const QString& Where, const QString& Order, ado::DataSet& Into)
 {
-    bool Result = false;
-    try {
-        if (Business_.SelectSolicitudes(dsSolicitud, Where, Order)) {
-            CopyRows(dsSolicitud, Into);
-            Result = true;
-        }
-    } catch (...) {
-        Business_.CloseDataSet(&dsSolicitud);
-        throw;
-    }
-    Business_.CloseDataSet(&dsSolicitud);
-    return Result;
+    const kx::ScopeGuard CloseSolicitud([this] { Business_.CloseDataSet(&dsSolicitud); });
+    if (!Business_.SelectSolicitudes(dsSolicitud, Where, Order))
+        return false;
+    CopyRows(dsSolicitud, Into);
+    return true;
 }
 
 bool TZudRequestStoreDirect::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)

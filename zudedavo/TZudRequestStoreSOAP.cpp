@@ -1,6 +1,7 @@
 #include "TZudRequestStoreSOAP.h"
 
 #include "TRequestsAccessStart.h"
+#include "ScopeGuard.h"
 #include "modPublic.h"
 
 namespace {
@@ -34,18 +35,11 @@ bool TZudRequestStoreSOAP::Open(const TParamZudedavo& Params, QString& /*Missing
 
 bool TZudRequestStoreSOAP::SelectSolicitudes(const QString& Where, const QString& Order, ado::DataSet& Into)
 {
-    bool Result = false;
-    try {
-        if (Business_->SelectSolicitudes(cdsSolicitud, Where, Order)) {
-            CopyRows(cdsSolicitud, Into);
-            Result = true;
-        }
-    } catch (...) {
-        Business_->CloseClientDataSet(cdsSolicitud);
-        throw;
-    }
-    Business_->CloseClientDataSet(cdsSolicitud);
-    return Result;
+    const kx::ScopeGuard CloseSolicitud([this] { Business_->CloseClientDataSet(cdsSolicitud); });
+    if (!Business_->SelectSolicitudes(cdsSolicitud, Where, Order))
+        return false;
+    CopyRows(cdsSolicitud, Into);
+    return true;
 }
 
 bool TZudRequestStoreSOAP::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)

@@ -1,6 +1,7 @@
 #include "ZudDataBusinessSOAP.h"
 
 #include "modPublic.h"
+#include "ScopeGuard.h"
 
 namespace zudedavo {
 
@@ -30,27 +31,19 @@ bool TDataBusinessSOAP::Selectkxsmtp(ado::ClientDataSet& DataSet, const QString&
 
 bool TDataBusinessSOAP::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)
 {
-    bool Result = false;
     const QString Where = QStringLiteral(" WHERE Idsmtp = %1 ").arg(Idsmtp);
-    auto Done = [this] {
+    const kx::ScopeGuard Done([this] {
         CloseClientDataSet(cdskxsmtp);
         SOAPDataConnection.Close();
-    };
-    try {
-        if (Selectkxsmtp(cdskxsmtp, Where, QString())) {
-            cdskxsmtp.first();
-            if (cdskxsmtp.isEmpty())
-                Account = TSMTPAccount();
-            else
-                ReadSMTPAccountRow(cdskxsmtp, Account);
-            Result = Account.Usable();
-        }
-    } catch (...) {
-        Done();
-        throw;
-    }
-    Done();
-    return Result;
+    });
+    if (!Selectkxsmtp(cdskxsmtp, Where, QString()))
+        return false;
+    cdskxsmtp.first();
+    if (cdskxsmtp.isEmpty())
+        Account = TSMTPAccount();
+    else
+        ReadSMTPAccountRow(cdskxsmtp, Account);
+    return Account.Usable();
 }
 
 }  // namespace zudedavo

@@ -1,6 +1,7 @@
 #include "ZudDataBusinessSolicitudes.h"
 
 #include "modPublic.h"
+#include "ScopeGuard.h"
 
 #include <QCoreApplication>
 
@@ -56,21 +57,14 @@ bool TDataBusinessSolicitudes::Selectkxsmtp(ado::DataSet& DataSet, const QString
 
 bool TDataBusinessSolicitudes::GetSMTPAccount(qint32 Idsmtp, TSMTPAccount& Account)
 {
-    bool Result = false;
     const QString Where = QStringLiteral(" WHERE Idsmtp = %1 ").arg(Idsmtp);
     dsTmp.setConnection(&CnSolicitud);
-    try {
-        if (Selectkxsmtp(dsTmp, Where, QString())) {
-            dsTmp.first();
-            ReadSMTPAccountRow(dsTmp, Account);
-            Result = Account.Usable();
-        }
-    } catch (...) {
-        CloseDataSet(&dsTmp);
-        throw;
-    }
-    CloseDataSet(&dsTmp);
-    return Result;
+    const kx::ScopeGuard CloseTmp([this] { CloseDataSet(&dsTmp); });
+    if (!Selectkxsmtp(dsTmp, Where, QString()))
+        return false;
+    dsTmp.first();
+    ReadSMTPAccountRow(dsTmp, Account);
+    return Account.Usable();
 }
 
 }  // namespace zudedavo

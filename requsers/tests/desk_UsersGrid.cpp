@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <memory>
+
 using namespace requsers_test;
 
 namespace {
@@ -56,16 +58,18 @@ protected:
     }
     void TearDown() override
     {
-        delete frmMain;
+        Main.reset();
         frmMain = nullptr;
         Release();
     }
     TRecordingPresenter Presenter;
+    std::unique_ptr<TfrmMain> Main;
 };
 
 TEST_F(UsersGridDesktopTest, AHeaderDraggedIntoTheBoxGroupsAndDraggedBackUngroups)
 {
-    frmMain = new TfrmMain;
+    Main = std::make_unique<TfrmMain>();
+    frmMain = Main.get();
     TfrmMain& W = *frmMain;
     W.move(40, 40);
     W.show();

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace requsers_test;
@@ -63,16 +64,21 @@ protected:
     }
     void TearDown() override
     {
-        delete frmMain;
-        frmMain = nullptr;
+        CloseWindow();
         Release();
     }
     TfrmMain& Window()
     {
-        frmMain = new TfrmMain;
+        Main = std::make_unique<TfrmMain>();
+        frmMain = Main.get();
         frmMain->show();
         QApplication::processEvents();
         return *frmMain;
+    }
+    void CloseWindow()
+    {
+        Main.reset();
+        frmMain = nullptr;
     }
     // The names in the grid's order, group rows as their caption.
     QStringList Names(const QModelIndex& Parent = {}) const
@@ -108,6 +114,7 @@ protected:
     QString Current() const { return frmMain->DataSourceUsers()->asString("UserName"); }
 
     TRecordingPresenter Presenter;
+    std::unique_ptr<TfrmMain> Main;
 };
 
 TEST_P(FrmMainTest, ShowsTheCurrentLanguagesUsersSortedByNameWithPhotoAndStatus)
@@ -343,8 +350,7 @@ TEST_P(FrmMainTest, ALaterStartRestoresTheMinimisedWindow)
     EXPECT_TRUE(Told);
     EXPECT_FALSE(W.isMinimized());
     EXPECT_TRUE(W.isVisible());
-    delete frmMain;  // the handler goes with the window
-    frmMain = nullptr;
+    CloseWindow();  // the handler goes with the window
     SetRequsersInstance(nullptr);
 }
 
@@ -425,8 +431,7 @@ TEST_P(FrmMainTest, AFailedReloadOrNextIdIsShownAndTheStatusBarCountsWhatIsLoade
         QString Msg;
         ASSERT_TRUE(Server.start(DbFile, &Msg, {}, Path() + QStringLiteral("/soapKX2.log"))) << Msg.toStdString();
         ASSERT_TRUE(soapkx_test::SoapKxTestServer::writeRequestsConfig(Path(), Server.baseUrl()));
-        delete frmMain;  // the window's access object keeps the address it was opened with
-        frmMain = nullptr;
+        CloseWindow();  // the window's access object keeps the address it was opened with
         Window();
     } else {
         Rename("UsersAside", "Users");
