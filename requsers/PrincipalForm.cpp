@@ -214,7 +214,7 @@ void TfrmMain::FormCreate()
         move(R.topLeft());
     }
 
-    // 3, 4. The access object of the mode and the users; an error is shown and the window opens.
+    // The access object of the mode, then the users; an error is shown and the window opens.
     try {
         fUsers = CreateUsersAccess(cfgGenKX9.RequestsAccessMode, this);
         if (fUsers)

@@ -102,7 +102,7 @@ void TfrmSolicitudesConexion::FormCreate()
 {
     TTfrmDialogoSimple::FormCreate();
     teRequestPath->clear();
-    // 2. the option of the configured mode, with its texts and picture
+    // The option of the configured mode checked, with its texts and picture.
     switch (cfgGenKX9.RequestsAccessMode) {
     case maDirectAccess:
         rbDirectAccess->setChecked(true);
@@ -115,10 +115,11 @@ void TfrmSolicitudesConexion::FormCreate()
     case maNone:
         break;
     }
-    // 3. one box at a time; none without a mode
+    // Only the box of that mode shows; none without a mode.
     teRequestPath->setVisible(cfgGenKX9.RequestsAccessMode == maDirectAccess);
     teRequestURL->setVisible(cfgGenKX9.RequestsAccessMode == maSOAPAccess);
-    // 4. where the file chooser starts
+    // The file chooser starts in the first folder that holds the database, the installation's
+    // or the configured one; else in the default folder.
     const QString installFolder = InstallDatabaseFolder();
     if (QFileInfo::exists(AddPathDelimiter(installFolder) + RequestsDatabaseFile)) {
         fInitialDir = installFolder;
@@ -127,7 +128,8 @@ void TfrmSolicitudesConexion::FormCreate()
     } else {
         fInitialDir = cfgGenKX9.PathBasesDefault;
     }
-    // 5., 6.
+    // The database file in the configured folder, or in the chooser's folder when none is
+    // configured; in SOAP mode the configured address in its box.
     teRequestPath->setText(AddPathDelimiter(cfgGenKX9.PathDataBase.isEmpty() ? fInitialDir : cfgGenKX9.PathDataBase)
                            + RequestsDatabaseFile);
     if (cfgGenKX9.RequestsAccessMode == maSOAPAccess) {
