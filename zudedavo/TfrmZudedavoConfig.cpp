@@ -2,147 +2,71 @@
 
 #include "modDataZudedavo.h"
 #include "modPublicDialogs.h"
+#include "ui_TfrmZudedavoConfig.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
-
-namespace {
-
-QSpinBox* SpinEdit(QWidget* Parent, int Min, int Max)
-{
-    auto* S = new QSpinBox(Parent);
-    // values outside the bounds can be typed; saving refuses them with its message
-    S->setRange(0, 999);
-    S->setProperty("MinValue", Min);
-    S->setProperty("MaxValue", Max);
-    S->setFixedWidth(56);
-    return S;
-}
-
-}  // namespace
 
 TfrmZudedavoConfig::TfrmZudedavoConfig(QWidget* Parent)
     : QTabWidget(Parent)
+    , ui(std::make_unique<Ui::TfrmZudedavo>())
 {
-    // "Configuración general"
-    pageGeneral = new QWidget();
-    auto* G = new QVBoxLayout(pageGeneral);
-    chbIniciaAuto = new QCheckBox(pageGeneral);
-    G->addWidget(chbIniciaAuto);
-    grpAvisos_ = new QGroupBox(pageGeneral);
-    auto* A = new QGridLayout(grpAvisos_);
-    chbSendPopup = new QCheckBox(grpAvisos_);
-    chbSendEmail = new QCheckBox(grpAvisos_);
-    edEmail = new QLineEdit(grpAvisos_);
-    edEmail->setMaxLength(254);
-    A->addWidget(chbSendPopup, 0, 0, 1, 2);
-    A->addWidget(chbSendEmail, 1, 0);
-    A->addWidget(edEmail, 1, 1);
-    G->addWidget(grpAvisos_);
-    auto TimeRow = [&](QSpinBox*& Spin, int Min, int Max, QLabel*& Before, QLabel*& After) {
-        auto* Row = new QHBoxLayout();
-        Before = new QLabel(pageGeneral);
-        Spin = SpinEdit(pageGeneral, Min, Max);
-        After = new QLabel(pageGeneral);
-        After->setWordWrap(true);
-        Row->addWidget(Before);
-        Row->addWidget(Spin);
-        Row->addWidget(After, 1);
-        G->addLayout(Row);
-    };
-    TimeRow(edTiempoOpen, TimeOpenMin, TimeOpenMax, Labels_[0], Labels_[1]);
-    TimeRow(edTiempoReload, TimeReloadMin, TimeReloadMax, Labels_[2], Labels_[3]);
-    G->addStretch();
-    addTab(pageGeneral, QString());
+    ui->setupUi(this);
+    pageGeneral = ui->pageGeneral;
+    pageFiltro = ui->pageFiltro;
+    chbIniciaAuto = ui->chbIniciaAuto;
+    chbSendPopup = ui->chbSendPopup;
+    chbSendEmail = ui->chbSendEmail;
+    edEmail = ui->edEmail;
+    edTiempoOpen = ui->edTiempoOpen;
+    edTiempoReload = ui->edTiempoReload;
+    rbConFiltro = ui->rbConFiltro;
+    rbSinFiltro = ui->rbSinFiltro;
+    cbFiltroTIPO = ui->cbFiltroTIPO;
+    const struct {
+        QCheckBox* Check;
+        QComboBox* Cond;
+        QLineEdit* Value;
+    } Rows[] = {{ui->chbFiltroUsuario, ui->cbFiltroUsuario, ui->edFiltroUsuario},
+                {ui->chbFiltroDepto, ui->cbFiltroDepto, ui->edFiltroDepto},
+                {ui->chbFiltroGrupo2, ui->cbFiltroGrupo2, ui->edFiltroGrupo2},
+                {ui->chbFiltroDesc, ui->cbFiltroDesc, ui->edFiltroDesc}};
+    for (int Row = 1; Row <= 4; ++Row) {
+        chbFiltro[Row] = Rows[Row - 1].Check;
+        cbFiltro[Row] = Rows[Row - 1].Cond;
+        edFiltro[Row] = Rows[Row - 1].Value;
+    }
+    chbFiltro[5] = ui->chbFiltroPriori;
+    rgFiltroPriori = ui->rgFiltroPriori;
+    rbPrioriNormal = ui->rbPrioriNormal;
+    rbPrioriUrgente = ui->rbPrioriUrgente;
+
+    // values outside the bounds can be typed (the form's range is wider); saving refuses them
+    // with its message
+    edTiempoOpen->setProperty("MinValue", TimeOpenMin);
+    edTiempoOpen->setProperty("MaxValue", TimeOpenMax);
+    edTiempoReload->setProperty("MinValue", TimeReloadMin);
+    edTiempoReload->setProperty("MaxValue", TimeReloadMax);
+
     connect(chbSendPopup, &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnableEmailEdit(chbSendEmail->isChecked()); }); });
     connect(chbSendEmail, &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnableEmailEdit(chbSendEmail->isChecked()); }); });
-
-    // "Filtro para recibir avisos"
-    pageFiltro = new QWidget();
-    auto* FL = new QVBoxLayout(pageFiltro);
-    grpFiltro_ = new QGroupBox(pageFiltro);
-    auto* F = new QGridLayout(grpFiltro_);
-    F->setVerticalSpacing(3);
-    rbConFiltro = new QRadioButton(grpFiltro_);
-    cbFiltroTIPO = new QComboBox(grpFiltro_);
-    Labels_[4] = new QLabel(grpFiltro_);
-    auto* Head = new QHBoxLayout();
-    Labels_[4]->setWordWrap(true);
-    cbFiltroTIPO->setFixedWidth(100);
-    Head->addWidget(rbConFiltro);
-    Head->addWidget(cbFiltroTIPO);
-    Head->addWidget(Labels_[4], 1);
-    F->addLayout(Head, 0, 0, 1, 3);
-    for (int Row = 1; Row <= 4; ++Row) {
-        chbFiltro[Row] = new QCheckBox(grpFiltro_);
-        cbFiltro[Row] = new QComboBox(grpFiltro_);
-        edFiltro[Row] = new QLineEdit(grpFiltro_);
-        edFiltro[Row]->setMaxLength(30);
-        cbFiltro[Row]->setFixedWidth(110);
-        F->addWidget(chbFiltro[Row], Row, 0);
-        F->addWidget(cbFiltro[Row], Row, 1);
-        F->addWidget(edFiltro[Row], Row, 2);
+    for (int Row = 1; Row <= 4; ++Row)
         connect(chbFiltro[Row], &QCheckBox::clicked, this, [this, Row] { GuardedCall([&] { EnableRowRule(Row); }); });
-    }
-    chbFiltro[5] = new QCheckBox(grpFiltro_);
-    rgFiltroPriori = new QGroupBox(grpFiltro_);
-    rgFiltroPriori->setFlat(true);
-    auto* P = new QHBoxLayout(rgFiltroPriori);
-    P->setContentsMargins(0, 0, 0, 0);
-    rbPrioriNormal = new QRadioButton(rgFiltroPriori);
-    rbPrioriUrgente = new QRadioButton(rgFiltroPriori);
-    auto* PrioriGroup = new QButtonGroup(rgFiltroPriori);
-    PrioriGroup->addButton(rbPrioriNormal, 0);
-    PrioriGroup->addButton(rbPrioriUrgente, 1);
-    P->addWidget(rbPrioriNormal);
-    P->addWidget(rbPrioriUrgente);
-    F->addWidget(chbFiltro[5], 5, 0);
-    F->addWidget(rgFiltroPriori, 5, 1, 1, 2);
     connect(chbFiltro[5], &QCheckBox::clicked, this, [this] { GuardedCall([&] { EnablePriorityRule(); }); });
-    rbSinFiltro = new QRadioButton(grpFiltro_);
-    F->addWidget(rbSinFiltro, 6, 0, 1, 3);
-    auto* Exclusive = new QButtonGroup(grpFiltro_);
-    Exclusive->addButton(rbConFiltro);
-    Exclusive->addButton(rbSinFiltro);
     connect(rbConFiltro, &QRadioButton::clicked, this, [this] { GuardedCall([&] { EnableFilterRules(rbConFiltro->isChecked()); }); });
     connect(rbSinFiltro, &QRadioButton::clicked, this, [this] { GuardedCall([&] { EnableFilterRules(!rbSinFiltro->isChecked()); }); });
-    FL->addWidget(grpFiltro_);
-    FL->addStretch();
-    addTab(pageFiltro, QString());
-
 }
+
+TfrmZudedavoConfig::~TfrmZudedavoConfig() = default;
 
 void TfrmZudedavoConfig::Retranslate()
 {
-    setTabText(0, tr("Configuración general"));
-    setTabText(1, tr("Filtro para recibir avisos"));
-    chbIniciaAuto->setText(tr("Iniciar la aplicación automáticamente al iniciar Windows."));
-    grpAvisos_->setTitle(tr("Recibir avisos"));
-    chbSendPopup->setText(tr("en la barra de tareas"));
-    chbSendEmail->setText(tr("al correo electrónico"));
-    Labels_[0]->setText(tr("Durante"));
-    Labels_[1]->setText(tr("min. mostrar las nuevas solicitudes en la barra de tareas."));
-    Labels_[2]->setText(tr("Cada"));
-    Labels_[3]->setText(tr("min. verificar si hay nuevas solicitudes reportadas."));
-    rbConFiltro->setText(tr("Solo recibir avisos que cumplan con"));
-    Labels_[4]->setText(tr("las reglas seleccionadas:"));
-    chbFiltro[1]->setText(tr("Nombre de usuario"));
-    chbFiltro[2]->setText(tr("Grupo 1"));
-    chbFiltro[3]->setText(tr("Grupo 2"));
-    chbFiltro[4]->setText(tr("Descripción de la solicitud"));
-    chbFiltro[5]->setText(tr("Prioridad de la solicitud"));
-    rbPrioriNormal->setText(tr("Normal"));
-    rbPrioriUrgente->setText(tr("Urgente"));
-    rbSinFiltro->setText(tr("Recibir todos los avisos (sin excepción)"));
+    ui->retranslateUi(this);
 
     // the lookup lists, from the data module's tables
     auto Fill = [](QComboBox* Box, const QList<QPair<int, QString>>& Rows) {
@@ -183,7 +107,7 @@ void TfrmZudedavoConfig::SetPrioriIndex(int Index)
 
 void TfrmZudedavoConfig::Show(const TParamZudedavo& P)
 {
-        chbIniciaAuto->setChecked(P.StartAuto);
+    chbIniciaAuto->setChecked(P.StartAuto);
     chbSendPopup->setChecked(P.SendPopup);
     chbSendEmail->setChecked(P.SendEmail);
     edEmail->setText(P.EmailTo);

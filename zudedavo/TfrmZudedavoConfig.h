@@ -1,27 +1,32 @@
 // The two pages of Zudedavo's configuration window: "Configuración general" and "Filtro para
 // recibir avisos". They show a settings record, read the entered values back into one and
 // point at the control of a problem the record's check found; the window around them holds
-// the buttons, saves and shows the messages.
+// the buttons, saves and shows the messages. The layout is the form TfrmZudedavoConfig.ui.
 #pragma once
 
 #include "modPublic.h"
 
-#include <QCoreApplication>
 #include <QTabWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
+// The form's class is named after the window so that its captions keep the window's catalogue
+// context.
+namespace Ui {
+class TfrmZudedavo;
+}
+
 class TfrmZudedavoConfig : public QTabWidget {
-    // the captions belong to the window's catalogue context
-    Q_DECLARE_TR_FUNCTIONS(TfrmZudedavo)
 public:
     explicit TfrmZudedavoConfig(QWidget* Parent = nullptr);
+    ~TfrmZudedavoConfig() override;
 
     void Retranslate();
     void Show(const TParamZudedavo& P);
@@ -62,7 +67,5 @@ private:
     void EnableRowRule(int Row);
     void EnablePriorityRule();
 
-    QLabel* Labels_[5] = {};
-    QGroupBox* grpAvisos_ = nullptr;
-    QGroupBox* grpFiltro_ = nullptr;
+    std::unique_ptr<Ui::TfrmZudedavo> ui;
 };

@@ -1,5 +1,6 @@
 # zudedavo_ui: the main window (configuration, tray menu, timers, poll); the program Zudedavo.
-add_library(zudedavo_ui STATIC modZudedavo.h modZudedavo.cpp TfrmZudedavoConfig.h TfrmZudedavoConfig.cpp ZudedavoStart.h ZudedavoStart.cpp)
+add_library(zudedavo_ui STATIC modZudedavo.h modZudedavo.cpp TfrmZudedavoConfig.h TfrmZudedavoConfig.cpp
+  TfrmZudedavoConfig.ui ZudedavoStart.h ZudedavoStart.cpp)
 target_link_libraries(zudedavo_ui PUBLIC zudedavo_core requests_alert requests_gui requests_upgrade kxlaunch
   Qt6::Widgets)
 
