@@ -114,8 +114,7 @@ TZudedavoPoll::~TZudedavoPoll()
         // the message under way ends within the library's bound; no further one starts
         Mailing_->Stop();
         Mailing_->wait();
-        delete Mailing_;
-        Mailing_ = nullptr;
+        Mailing_.reset();
     }
 }
 
@@ -300,9 +299,9 @@ bool TZudedavoPoll::MailNewRequests(const QStringList& NewIds)
     }
     if (Messages.isEmpty())
         return false;
-    Mailing_ = new TMailing(Account_, ParamZudedavo.PathEXE, ParamZudedavo.EmailTo, ParamZudedavo.CdsFile,
-                            std::move(Messages), this);
-    connect(Mailing_, &QThread::finished, this, [this] { MailingDone(); });
+    Mailing_ = std::make_unique<TMailing>(Account_, ParamZudedavo.PathEXE, ParamZudedavo.EmailTo,
+                                          ParamZudedavo.CdsFile, std::move(Messages));
+    connect(Mailing_.get(), &QThread::finished, this, [this] { MailingDone(); });
     Mailing_->start();
     return true;
 }
@@ -312,8 +311,7 @@ void TZudedavoPoll::MailingDone()
     if (!Mailing_)
         return;
     Mailing_->wait();
-    delete Mailing_;
-    Mailing_ = nullptr;
+    Mailing_.reset();
     FRevisando = false;
     emit MailingFinished();
 }

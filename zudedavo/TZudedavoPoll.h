@@ -71,7 +71,7 @@ private:
     QHash<qint64, int> SolicitudIndex_;  // Id_Request -> row of tbSolicitud
     QList<TAlertMessage> Items_;
     TSMTPAccount Account_;
-    TMailing* Mailing_ = nullptr;
+    std::unique_ptr<TMailing> Mailing_;
 };
 
 // The subject of a request's mail: "Solicitud KX <id>: " and the description, each run of line

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int RunZudedavo(QApplication& App)
 {
     int Result = 1;  // until the start went through
-    TDataZudedavo* Data = nullptr;
+    std::unique_ptr<TDataZudedavo> Data;  // outlives the window
     GuardedCall([&] {
         QString Language;
         SetupLanguage(QCoreApplication::applicationFilePath(), true, Language);
@@ -27,10 +29,10 @@ int RunZudedavo(QApplication& App)
             Result = 0;
             return;
         }
-        DataZudedavo = Data = new TDataZudedavo(&App);
+        Data = std::make_unique<TDataZudedavo>(&App);
+        DataZudedavo = Data.get();
         TfrmZudedavo Window;
         Result = Window.FormCreate() ? App.exec() : 0;
     });
-    delete Data;
     return Result;
 }

@@ -7,6 +7,7 @@
 #include "modDatos.h"
 #include "modPublic.h"
 #include "modPublicDialogs.h"
+#include "Registry.h"
 #include "RegistryValues.h"
 
 #include <sqlite3.h>
@@ -25,7 +26,6 @@ namespace {
 const QString FormatName = QStringLiteral("Zudedavo.grt");
 constexpr int FormatVersion = 1;
 const QString ZudedavoRegistryKey = QStringLiteral("\\Software\\KXSoftware\\KX9\\Zudedavo\\");
-const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
 
 QString Field(int Row, const char* Part) { return QStringLiteral("Filter_Item%1_%2").arg(Row).arg(QLatin1String(Part)); }
 
@@ -198,8 +198,8 @@ void TDataZudedavo::LoadConfig()
 void TDataZudedavo::SetDefaultConfig()
 {
     TParamZudedavo& P = ParamZudedavo;
-    P.TimeOpen = 1;
-    P.TimeReload = 10;
+    P.TimeOpen = TimeOpenDefault;
+    P.TimeReload = TimeReloadDefault;
     P.StartAuto = false;
     P.SendPopup = true;
     P.SendEmail = false;
@@ -223,7 +223,7 @@ void TDataZudedavo::SetDefaultConfig()
     TakeOver(QStringLiteral("TimeShowWindow"), P.TimeOpen);
     TakeOver(QStringLiteral("TimeCheckRequests"), P.TimeReload);
     QString Run;
-    ReadRegistryValue(RunKey, QStringLiteral("ZudedavoKX"), true, Run);
+    ReadRegistryValue(reg::RunKeyPath, QStringLiteral("ZudedavoKX"), true, Run);
     if (!Run.isEmpty())
         P.StartAuto = true;
 }

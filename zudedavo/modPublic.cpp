@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "DataFolder.h"
+#include "Registry.h"
 #include "RegistryValues.h"
 #include "RequestsConfig.h"
 #include "modPublicEmail.h"
@@ -85,23 +86,22 @@ QString QuotedStr(const QString& Value)
 
 void TParamZudedavo::ApplyAutostart() const
 {
-    const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
     if (StartAuto)
-        WriteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"), QCoreApplication::applicationFilePath());
+        WriteRegistryValue(reg::RunKeyPath, QStringLiteral("ZudedavoKX"), QCoreApplication::applicationFilePath());
     else
-        DeleteRegistryValue(RunKey, QStringLiteral("ZudedavoKX"));
+        DeleteRegistryValue(reg::RunKeyPath, QStringLiteral("ZudedavoKX"));
 }
 
 void TParamZudedavo::CheckTimeOpen()
 {
     if (TimeOpen < TimeOpenMin || TimeOpen > TimeOpenMax)
-        TimeOpen = 1;
+        TimeOpen = TimeOpenDefault;
 }
 
 void TParamZudedavo::CheckTimeReload()
 {
     if (TimeReload < TimeReloadMin || TimeReload > TimeReloadMax)
-        TimeReload = 10;
+        TimeReload = TimeReloadDefault;
 }
 
 // The texts keep the window's translation context (QCoreApplication::translate with the

@@ -14,6 +14,8 @@ class QObject;
 // Bounds of the two times of the settings, in minutes.
 constexpr int TimeOpenMin = 1, TimeOpenMax = 5;
 constexpr int TimeReloadMin = 5, TimeReloadMax = 180;
+// Their defaults, also for a value outside the bounds.
+constexpr int TimeOpenDefault = 1, TimeReloadDefault = 10;
 
 // The first wrong value a check of the settings found: its message and the setting it is on
 // (Row: the filter rule's row); None for a message about no single setting.
@@ -42,7 +44,7 @@ struct TParamZudedavo : TRequestsParams {
     QString ItemValue[10];
     QString FilterSQL;
 
-    // Times outside their bounds back to their defaults (1 and 10 minutes).
+    // Times outside their bounds back to their defaults.
     void CheckTimeOpen();
     void CheckTimeReload();
     // The start with the session (the Run key's value ZudedavoKX) as StartAuto says.

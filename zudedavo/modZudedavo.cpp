@@ -30,6 +30,8 @@ std::optional<bool> TfrmZudedavo::TrayHostOverride;
 
 namespace {
 
+constexpr int MsPerMinute = 60000;
+// the alert window's display time per minute of TimeOpen (5 minutes: 275,000 ms)
 constexpr int AlertMsPerMinute = 55000;
 
 // Restores the cursor however the block ends.
@@ -63,7 +65,7 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     tmAvisos = new QTimer(this);
-    tmAvisos->setInterval(60000);
+    tmAvisos->setInterval(MsPerMinute);
     connect(tmAvisos, &QTimer::timeout, this, [this] { tmAvisosTimer(); });
     tmAvisos->start();
     tmActualiza_Inicio = new QTimer(this);
@@ -98,9 +100,9 @@ TfrmZudedavo::TfrmZudedavo(QWidget* Parent)
     popAlertWindow = new QMenu(this);
     popAlertWindow->addAction(act_VerLista);
 
-    Poll_ = new TZudedavoPoll(this);
-    connect(Poll_, &TZudedavoPoll::AlertsCleared, this, [this] { ClearAlerts(); });
-    connect(Poll_, &TZudedavoPoll::AlertsReady, this, [this](const QList<TAlertMessage>& Items) {
+    Poll_ = std::make_unique<TZudedavoPoll>();
+    connect(Poll_.get(), &TZudedavoPoll::AlertsCleared, this, [this] { ClearAlerts(); });
+    connect(Poll_.get(), &TZudedavoPoll::AlertsReady, this, [this](const QList<TAlertMessage>& Items) {
         ClearAlerts();
         // the items go in at the end, in list order, with one layout of the window
         if (!Items.isEmpty())
@@ -114,7 +116,7 @@ TAdvAlertWindow& TfrmZudedavo::Alerts()
 {
     // built when it is first needed: an idle program that has shown nothing holds none
     if (!AlertWindow) {
-        AlertWindow = new TAdvAlertWindow();
+        AlertWindow = std::make_unique<TAdvAlertWindow>();
         AlertWindow->SetAlwaysOnTop(true);
         AlertWindow->SetPopupSize(QSize(300, 200));
         AlertWindow->SetMarginSize(4);
@@ -144,9 +146,8 @@ void TfrmZudedavo::RetranslateAlerts()
 
 TfrmZudedavo::~TfrmZudedavo()
 {
-    delete Poll_;  // its mailing ends before the window goes
-    Poll_ = nullptr;
-    delete AlertWindow;
+    Poll_.reset();  // its mailing ends before the window goes
+    AlertWindow.reset();
     if (frmZudedavo == this)
         frmZudedavo = nullptr;
 }
@@ -248,7 +249,7 @@ bool TfrmZudedavo::FormCreate()
             Go = false;
             return;
         }
-        tmAvisos->setInterval(60000);
+        tmAvisos->setInterval(MsPerMinute);
         tmActualiza_Inicio->setInterval(720000);
         tmActualiza_Inicio->start();
         UpdateSchema();
@@ -307,7 +308,7 @@ void TfrmZudedavo::ApplyAlertDisplayTime()
 
 void TfrmZudedavo::ApplyPollInterval()
 {
-    tmAvisos->setInterval(ParamZudedavo.TimeReload * 60000);
+    tmAvisos->setInterval(ParamZudedavo.TimeReload * MsPerMinute);
 }
 
 void TfrmZudedavo::ApplyAutostart() { ParamZudedavo.ApplyAutostart(); }

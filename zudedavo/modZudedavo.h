@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -84,7 +85,7 @@ public:
     QTimer* tmAvisos = nullptr;
     QTimer* tmActualiza_Inicio = nullptr;
     // The alert window, built on first use (null until then); Alerts() builds it.
-    TAdvAlertWindow* AlertWindow = nullptr;
+    std::unique_ptr<TAdvAlertWindow> AlertWindow;
     TAdvAlertWindow& Alerts();
     QMenu* popAlertWindow = nullptr;
     QToolButton* btnMenu = nullptr;  // the tray menu on the window, shown only without a tray
@@ -109,7 +110,7 @@ private:
     void ShowWithoutTray();
     void RetranslateAlerts();
 
-    TZudedavoPoll* Poll_ = nullptr;
+    std::unique_ptr<TZudedavoPoll> Poll_;
     bool TimerWasEnabled = false;
     bool Configuring_ = false;  // between "Configurar ..." and "Guardar" or "Cancelar"
     int ServiceTag_ = 0;  // 1 running, 0 paused

@@ -12,7 +12,6 @@
 namespace reg {
 namespace {
 
-const QString RunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString DesktopSection = QStringLiteral("Desktop Entry");
 
 // Callers mark their texts with QT_TRANSLATE_NOOP in this context so lupdate collects them.
@@ -28,6 +27,7 @@ QString normalisePath(const QString& path)
 
 bool isRunKey(const QString& normalised)
 {
+    static const QString RunKey = normalisePath(RunKeyPath);
     return normalised.compare(RunKey, Qt::CaseInsensitive) == 0;
 }
 

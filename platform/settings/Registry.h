@@ -25,6 +25,9 @@ namespace reg {
 
 enum class Root { LocalMachine, CurrentUser };
 
+// The key whose values are the programs started with the session (autostart entries here).
+inline const QString RunKeyPath = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
+
 // Thrown for a value that is not a string.
 class RegistryError : public std::runtime_error {
 public:
