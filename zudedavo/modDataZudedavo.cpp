@@ -9,8 +9,7 @@
 #include "modPublicDialogs.h"
 #include "Registry.h"
 #include "RegistryValues.h"
-
-#include <sqlite3.h>
+#include "TZudSentStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,85 +38,6 @@ void LogDroppedRule(const QString& Line)
 {
     // the rule stays dropped even when the log cannot be written
     LogErrorIn(kx::ownFilesFolder(ParamZudedavo.PathEXE), ado::Error(QStringLiteral("EFilterRule"), Line));
-}
-
-[[noreturn]] void RaiseStore(sqlite3* Db, const QString& What)
-{
-    const QString Message = QCoreApplication::translate("TDataZudedavo", "%1: %2 (%3)")
-                                .arg(What, Db ? QString::fromUtf8(sqlite3_errmsg(Db)) : QStringLiteral("?"),
-                                     ParamZudedavo.CdsFile);
-    throw ado::Error(QStringLiteral("EDatabaseError"), Message);
-}
-
-void Exec(sqlite3* Db, const char* Sql)
-{
-    if (sqlite3_exec(Db, Sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        RaiseStore(Db, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-}
-
-// The store's one table, as this program creates it, and as the first layout had it.
-constexpr char SentTable[] = "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY, Pending INTEGER NOT NULL DEFAULT 0)";
-constexpr char FirstSentTable[] = "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY)";
-
-// Creates the table in an empty file, brings a store of the first layout up (its ids count as
-// mailed) and refuses any other schema. Runs inside the open transaction.
-void CheckSchema(sqlite3* Db)
-{
-    sqlite3_stmt* S = nullptr;
-    if (sqlite3_prepare_v2(Db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &S, nullptr) != SQLITE_OK)
-        RaiseStore(Db, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-    QList<QStringList> Objects;
-    int Step = SQLITE_ROW;
-    while ((Step = sqlite3_step(S)) == SQLITE_ROW) {
-        QStringList Row;
-        for (int i = 0; i < 4; ++i)
-            Row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(S, i)));
-        Objects << Row;
-    }
-    sqlite3_finalize(S);
-    if (Step != SQLITE_DONE)
-        RaiseStore(Db, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-    const auto Table = [](const char* Sql) {
-        return QStringList{QStringLiteral("table"), QStringLiteral("Sent"), QStringLiteral("Sent"), QLatin1String(Sql)};
-    };
-    if (Objects.isEmpty()) {
-        Exec(Db, SentTable);
-    } else if (Objects == QList<QStringList>{Table(FirstSentTable)}) {
-        Exec(Db, "ALTER TABLE Sent ADD COLUMN Pending INTEGER NOT NULL DEFAULT 0");
-    } else if (Objects != QList<QStringList>{Table(SentTable)}) {
-        throw ado::Error(QStringLiteral("EDatabaseError"),
-                         QCoreApplication::translate("TDataZudedavo",
-                                                     "El archivo de solicitudes enviadas no es de este programa (%1)")
-                             .arg(ParamZudedavo.CdsFile));
-    }
-}
-
-// The store opened with its transaction begun and its schema checked; raises and leaves nothing
-// open when it cannot.
-sqlite3* OpenStore(const QString& File)
-{
-    sqlite3* Db = nullptr;
-    if (sqlite3_open_v2(File.toUtf8().constData(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        try {
-            RaiseStore(Db, QCoreApplication::translate("TDataZudedavo", "No se puede abrir el archivo de solicitudes enviadas"));
-        } catch (...) {
-            sqlite3_close(Db);
-            throw;
-        }
-    }
-    try {
-        sqlite3_busy_timeout(Db, 5000);
-        sqlite3_db_config(Db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(Db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        Exec(Db, "PRAGMA synchronous=FULL");
-        Exec(Db, "BEGIN IMMEDIATE");
-        CheckSchema(Db);
-    } catch (...) {
-        sqlite3_close(Db);  // the open transaction is rolled back
-        throw;
-    }
-    return Db;
 }
 
 }  // namespace
@@ -273,89 +193,35 @@ void TDataZudedavo::FillFilterLookups()
 void TDataZudedavo::LoadSent()
 {
     CloseSent();
-    Db_ = OpenStore(ParamZudedavo.CdsFile);
-    if (sqlite3_prepare_v3(Db_, "INSERT OR IGNORE INTO Sent (Id_Request, Pending) VALUES (?, ?)", -1,
-                           SQLITE_PREPARE_PERSISTENT, &Insert_, nullptr) != SQLITE_OK) {
-        try {
-            RaiseStore(Db_, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-        } catch (...) {
-            CloseSent();
-            throw;
-        }
-    }
+    Sent_ = std::make_unique<TZudSentStore>(ParamZudedavo.CdsFile);
 }
 
-bool TDataZudedavo::MarkSent(qint64 IdRequest, bool MailDue)
-{
-    if (!Insert_)
-        throw ado::Error(QStringLiteral("EDatabaseError"),
-                         QCoreApplication::translate("TDataZudedavo", "El archivo de solicitudes enviadas no está abierto."));
-    sqlite3_reset(Insert_);
-    sqlite3_bind_int64(Insert_, 1, IdRequest);
-    sqlite3_bind_int(Insert_, 2, MailDue ? 1 : 0);
-    if (sqlite3_step(Insert_) != SQLITE_DONE)
-        RaiseStore(Db_, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-    return sqlite3_changes(Db_) == 1;
-}
+bool TDataZudedavo::MarkSent(qint64 IdRequest, bool MailDue) { return Store().Add(IdRequest, MailDue); }
 
-QList<qint64> TDataZudedavo::PendingIds()
-{
-    if (!Db_)
-        throw ado::Error(QStringLiteral("EDatabaseError"),
-                         QCoreApplication::translate("TDataZudedavo", "El archivo de solicitudes enviadas no está abierto."));
-    QList<qint64> Ids;
-    sqlite3_stmt* S = nullptr;
-    int Step = sqlite3_prepare_v2(Db_, "SELECT Id_Request FROM Sent WHERE Pending <> 0 ORDER BY Id_Request", -1, &S,
-                                  nullptr);
-    if (Step == SQLITE_OK)
-        while ((Step = sqlite3_step(S)) == SQLITE_ROW)
-            Ids << sqlite3_column_int64(S, 0);
-    sqlite3_finalize(S);
-    if (Step != SQLITE_DONE)
-        RaiseStore(Db_, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-    return Ids;
-}
+QList<qint64> TDataZudedavo::PendingIds() { return Store().PendingIds(); }
 
 void TDataZudedavo::MarkMailed(const QString& CdsFile, qint64 IdRequest)
 {
-    sqlite3* Db = OpenStore(CdsFile);
-    sqlite3_stmt* S = nullptr;
-    const bool Ok = sqlite3_prepare_v2(Db, "UPDATE Sent SET Pending = 0 WHERE Id_Request = ?", -1, &S, nullptr) ==
-                        SQLITE_OK &&
-                    sqlite3_bind_int64(S, 1, IdRequest) == SQLITE_OK && sqlite3_step(S) == SQLITE_DONE;
-    sqlite3_finalize(S);
-    try {
-        if (!Ok)
-            RaiseStore(Db, QCoreApplication::translate("TDataZudedavo", "Error en el archivo de solicitudes enviadas"));
-        Exec(Db, "COMMIT");
-    } catch (...) {
-        sqlite3_close(Db);
-        throw;
-    }
-    sqlite3_close(Db);
+    TZudSentStore Store(CdsFile);
+    Store.SetMailed(IdRequest);
+    Store.Commit();
 }
 
 void TDataZudedavo::SaveSent()
 {
-    if (!Db_)
+    if (!Sent_)
         return;
-    try {
-        sqlite3_finalize(Insert_);
-        Insert_ = nullptr;
-        Exec(Db_, "COMMIT");
-    } catch (...) {
-        CloseSent();
-        throw;
-    }
-    CloseSent();
+    // closed also when the commit fails: its transaction is rolled back
+    const std::unique_ptr<TZudSentStore> Store = std::move(Sent_);
+    Store->Commit();
 }
 
-void TDataZudedavo::CloseSent()
+void TDataZudedavo::CloseSent() { Sent_.reset(); }
+
+TZudSentStore& TDataZudedavo::Store()
 {
-    if (Insert_)
-        sqlite3_finalize(Insert_);
-    Insert_ = nullptr;
-    if (Db_)
-        sqlite3_close(Db_);  // an open transaction is rolled back
-    Db_ = nullptr;
+    if (!Sent_)
+        throw ado::Error(QStringLiteral("EDatabaseError"),
+                         QCoreApplication::translate("TDataZudedavo", "El archivo de solicitudes enviadas no está abierto."));
+    return *Sent_;
 }

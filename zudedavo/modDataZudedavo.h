@@ -13,7 +13,8 @@
 // it), so the file never holds half a poll and an id once committed stays. A store of the first
 // layout (the ids alone) is brought to this one as it is opened, its ids counted as mailed; a
 // file with any other schema is refused, since a trigger, a check or a view there would change
-// what is recorded.
+// what is recorded. TZudSentStore opens it, through the SQLite layer as a plain file of the
+// program's own.
 #pragma once
 
 #include <QJsonObject>
@@ -22,8 +23,9 @@
 #include <QPair>
 #include <QString>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include <memory>
+
+class TZudSentStore;
 
 class TDataZudedavo : public QObject {
     Q_OBJECT
@@ -48,7 +50,7 @@ public:
     // Marks the mail of IdRequest as gone out, in a connection of its own and committed at once
     // (the mailing thread calls it after each message the library accepted).
     static void MarkMailed(const QString& CdsFile, qint64 IdRequest);
-    bool SentOpen() const { return Db_ != nullptr; }
+    bool SentOpen() const { return Sent_ != nullptr; }
 
     // Lookup tables of the configuration window: ID, Desc.
     QList<QPair<int, QString>> MemFiltroTipo;
@@ -59,10 +61,10 @@ public:
 
 private:
     void CloseSent();
+    TZudSentStore& Store();  // the open store; raises when none is
 
     QJsonObject dsConfig;  // the record as last read, with the members this program does not write
-    sqlite3* Db_ = nullptr;
-    sqlite3_stmt* Insert_ = nullptr;
+    std::unique_ptr<TZudSentStore> Sent_;
 };
 
 extern TDataZudedavo* DataZudedavo;

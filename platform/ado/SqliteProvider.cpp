@@ -329,11 +329,15 @@ private:
     bool cached_;
 };
 
-SqliteProvider::SqliteProvider(const QString& path) : path_(path)
+SqliteProvider::SqliteProvider(const QString& path, SqliteFile kind) : path_(path), kind_(kind)
 {
     const QFileInfo info(path);
     if (path.isEmpty())
         raise(QStringLiteral("No database file was given (Data Source is empty)."));
+    if (kind == SqliteFile::OwnFile) {
+        openOwnFile();
+        return;
+    }
     if (!info.exists())
         raise(QStringLiteral("Could not find file '%1'.").arg(path));
     if (!info.isFile())
@@ -382,6 +386,28 @@ SqliteProvider::SqliteProvider(const QString& path) : path_(path)
                       .arg(e.message()),
                   ErrorKind::Locked);
         raise(QStringLiteral("Cannot open '%1': %2").arg(path, e.message()), e.kind());
+    }
+}
+
+void SqliteProvider::openOwnFile()
+{
+    const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            raise(db_ ? fromUtf8(sqlite3_errmsg(db_)) : fromUtf8(sqlite3_errstr(rc)), kindOfCode(rc));
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        // reads nothing of the file (the rollback journal and full sync are SQLite's defaults)
+        exec("PRAGMA foreign_keys = ON");
+    } catch (const Error&) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
     }
 }
 
@@ -620,7 +646,7 @@ bool SqliteProvider::run(const QString& sql, const QVariantList& params, int* ro
 
 bool SqliteProvider::runStatement(const QString& sql, const QVariantList& params, int* rows, QString* error)
 {
-    const sql::DdlPlan plan = sql::planDdl(sql);
+    const sql::DdlPlan plan = kind_ == SqliteFile::OwnFile ? sql::DdlPlan() : sql::planDdl(sql);
     if (plan.kind == sql::DdlPlan::AddConstraint) {
         if (!params.isEmpty()) {
             *error = QStringLiteral("ALTER TABLE takes no parameters.");
@@ -693,7 +719,7 @@ ResultSet SqliteProvider::query(const QString& sql, const QVariantList& params)
 
 ResultSet SqliteProvider::queryRows(const QString& sql, const QVariantList& params)
 {
-    const sql::DdlPlan plan = sql::planDdl(sql);
+    const sql::DdlPlan plan = kind_ == SqliteFile::OwnFile ? sql::DdlPlan() : sql::planDdl(sql);
     if (plan.kind != sql::DdlPlan::None) {
         execute(sql, params);
         return {};

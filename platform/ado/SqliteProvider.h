@@ -15,10 +15,21 @@ struct sqlite3_stmt;
 
 namespace ado {
 
+// What the file is to the provider.
+enum class SqliteFile {
+    // An existing request database, with what it needs of Jet emulated.
+    RequestDatabase,
+    // A plain SQLite file of the program's own: made empty when missing (no application id),
+    // statements run as written (no Jet text functions, no rewritten DDL; values bound as for
+    // the request database), defensive mode on and the schema not trusted. Opening reads nothing of it, so a damaged file fails at the
+    // caller's first statement; errors carry SQLite's own text, for the program to word.
+    OwnFile,
+};
+
 class SqliteProvider : public Provider {
 public:
-    // Opens an existing database file; never creates one. Throws Error.
-    explicit SqliteProvider(const QString& path);
+    // Opens the database file; a request database is never created. Throws Error.
+    explicit SqliteProvider(const QString& path, SqliteFile kind = SqliteFile::RequestDatabase);
     ~SqliteProvider() override;
     SqliteProvider(const SqliteProvider&) = delete;
     SqliteProvider& operator=(const SqliteProvider&) = delete;
@@ -63,7 +74,10 @@ private:
     // False with error set while the caller's transaction was ended by SQLite.
     bool transactionUsable(QString* error) const;
 
+    void openOwnFile();
+
     QString path_;
+    SqliteFile kind_;
     sqlite3* db_ = nullptr;
     bool transaction_ = false;  // begin() ran and neither commit() nor rollback() since
     QString lostTransaction_;   // why SQLite rolled that transaction back on its own

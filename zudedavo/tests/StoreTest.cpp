@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 using namespace zudtest;
 
 namespace {
@@ -246,6 +248,62 @@ TEST_F(StoreTest, AStoreWithAForeignSchemaIsRefusedAndLeftAsItIs)
         EXPECT_FALSE(data.SentOpen());
         EXPECT_THROW(TDataZudedavo::MarkMailed(ParamZudedavo.CdsFile, 1), ado::Error) << schema;
         EXPECT_EQ(ReadFile(ParamZudedavo.CdsFile), before) << schema;
+    }
+}
+
+// The store is the file SQLite itself writes for the same statements: no application id or
+// other mark of the request database's layer, so earlier and later builds read each other's.
+TEST_F(StoreTest, TheStoreIsAPlainSqliteFile)
+{
+    const QString Plain = Dir.filePath("plain.cds");
+    {
+        sqlite3* Db = nullptr;
+        ASSERT_EQ(sqlite3_open(Plain.toUtf8().constData(), &Db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(Db, "PRAGMA synchronous=FULL; BEGIN IMMEDIATE;"
+                                   "CREATE TABLE Sent (Id_Request INTEGER PRIMARY KEY, Pending INTEGER NOT NULL DEFAULT 0);"
+                                   "INSERT INTO Sent VALUES (57, 0); INSERT INTO Sent VALUES (3000000000, 1); COMMIT;",
+                               nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(Db);
+    }
+    TDataZudedavo data;
+    data.LoadSent();
+    EXPECT_TRUE(data.MarkSent(57));
+    EXPECT_TRUE(data.MarkSent(3000000000LL, true));
+    data.SaveSent();
+    EXPECT_EQ(ReadFile(ParamZudedavo.CdsFile), ReadFile(Plain));
+}
+
+// What the poll's error shows of a store that cannot be used: the program's words, SQLite's
+// reason and the file.
+TEST_F(StoreTest, StoreErrorsSayWhatFailedAndWhere)
+{
+    struct Case {
+        QString File;
+        QByteArray Content;  // written first unless empty
+        QString Message;
+    };
+    const QString Damaged = Dir.filePath("damaged.cds"), Missing = Dir.filePath("no/such/folder/Zudedavo.cds");
+    const Case Cases[] = {
+        {Damaged, QByteArray(2048, 'x'),
+         QString::fromUtf8("Error en el archivo de solicitudes enviadas: file is not a database (%1)").arg(Damaged)},
+        {Missing, {}, QString::fromUtf8("No se puede abrir el archivo de solicitudes enviadas: unable to open database file (%1)").arg(Missing)},
+    };
+    TDataZudedavo data;
+    for (const Case& C : Cases) {
+        ParamZudedavo.CdsFile = C.File;
+        if (!C.Content.isEmpty())
+            WriteFile(C.File, C.Content);
+        for (const auto& Use : std::initializer_list<std::function<void()>>{
+                 [&] { data.LoadSent(); }, [&] { TDataZudedavo::MarkMailed(C.File, 1); }}) {
+            try {
+                Use();
+                ADD_FAILURE() << "no error for " << C.File.toStdString();
+            } catch (const ado::Error& E) {
+                EXPECT_EQ(E.className(), "EDatabaseError");
+                EXPECT_EQ(E.message(), C.Message);
+            }
+        }
+        EXPECT_FALSE(data.SentOpen());
     }
 }
 

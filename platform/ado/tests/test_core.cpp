@@ -596,3 +596,57 @@ TEST_F(DataSetTest, ErrorsAUserCanMeetCarryTheirKind)
     EXPECT_EQ(kindOf([&] { ado::Connection(adotest::jetConnectionString(junk)).open(); }), ado::ErrorKind::NotDatabase);
     EXPECT_EQ(kindOf([&] { cn.query("SELECT nothing FROM Users"); }), ado::ErrorKind::Other);
 }
+
+// A plain SQLite file of the program's own: made when missing, written as SQLite writes it
+// (no application id, DDL as written), defensive; a damaged one fails at its first statement.
+TEST(OwnFile, MadeWhenMissingAndWrittenAsPlainSqlite)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("own.db");
+    const QString create = "CREATE TABLE t (Id INTEGER PRIMARY KEY, a memo, b bit)";
+    {
+        ado::SqliteProvider db(file, ado::SqliteFile::OwnFile);
+        EXPECT_TRUE(QFile::exists(file));
+        ado::Transaction work(db);
+        EXPECT_EQ(db.execute(create, {}), 0);
+        EXPECT_EQ(db.execute("INSERT OR IGNORE INTO t (Id, a) VALUES (?, ?)", {qint64(3000000000LL), "007"}), 1);
+        EXPECT_EQ(db.execute("INSERT OR IGNORE INTO t (Id, a) VALUES (?, ?)", {qint64(3000000000LL), "008"}), 0);
+        work.commit();
+        const ado::ResultSet rs = db.query("SELECT sql FROM sqlite_master", {});
+        ASSERT_EQ(rs.rows.size(), 1);
+        EXPECT_EQ(rs.rows[0].value(0).toString(), create) << "stored as written";
+        EXPECT_EQ(db.query("PRAGMA application_id", {}).rows.value(0).value(0).toInt(), 0);
+        EXPECT_EQ(db.query("PRAGMA journal_mode", {}).rows.value(0).value(0).toString(), "delete");
+        // defensive: the schema cannot be written behind SQLite's back
+        db.execute("PRAGMA writable_schema = ON", {});
+        EXPECT_FALSE(db.tryExecute("UPDATE sqlite_master SET sql = 'x'", {}, nullptr));
+    }
+    // an empty file is an empty database, as SQLite takes it; the request database refuses it
+    const QString empty = dir.filePath("empty.db");
+    QFile(empty).open(QIODevice::WriteOnly);
+    {
+        ado::SqliteProvider db(empty, ado::SqliteFile::OwnFile);
+        EXPECT_TRUE(db.query("SELECT name FROM sqlite_master", {}).rows.isEmpty());
+    }
+    EXPECT_THROW(ado::SqliteProvider{empty}, ado::Error);
+}
+
+TEST(OwnFile, ErrorsCarrySqlitesTextAndLeaveTheFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("damaged.db");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+    }
+    ado::SqliteProvider db(file, ado::SqliteFile::OwnFile);  // reads nothing yet
+    const QString message = expectError([&] { ado::Transaction work(db); }, "EOleException");
+    EXPECT_EQ(message, "file is not a database");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(2048, 'x'));
+    EXPECT_EQ(expectError([&] { ado::SqliteProvider(dir.filePath("no/such/folder.db"), ado::SqliteFile::OwnFile); },
+                          "EOleException"),
+              "unable to open database file");
+}
