@@ -1,5 +1,6 @@
 #include "TKXCloudCycle.h"
 
+#include "ScopeGuard.h"
 #include "SqlOleDb.h"
 #include "TReqmobileStore.h"
 #include "modDatos.h"
@@ -60,22 +61,17 @@ bool TKXCloudCycle::ValidaCuentaNube(QString& Msg)
     const QString Mensaje = tr("Usted no tiene activa la cuenta KXmobile.\r\n\r\nContacte a soporte técnico de "
                                "KXsoftware o envíe un correo electrónico a ")
                             + Config_.CorreoSoporte + tr(" indicando este mensaje.");
-    bool Result = false;
-    try {
-        ado::DataSet Tmp;
-        Tmp.setConnection(&CnNube);
-        Tmp.setCommandText(
-            QStringLiteral("select TABLE_NAME from INFORMATION_SCHEMA.TABLES where TABLE_NAME = '%1'")
-                .arg(QString(FNomTabla).replace(u'\'', QStringLiteral("''"))));
-        Tmp.open();
-        Result = Tmp.recordCount() == 1;
-        Tmp.close();
-    } catch (...) {
-        Msg = Mensaje;
-        throw;
-    }
-    if (!Result)
-        Msg = Mensaje;
+    // Also a query that raises leaves the message for the caller.
+    kx::ScopeGuard Inactiva([&] { Msg = Mensaje; });
+    ado::DataSet Tmp;
+    Tmp.setConnection(&CnNube);
+    Tmp.setCommandText(QStringLiteral("select TABLE_NAME from INFORMATION_SCHEMA.TABLES where TABLE_NAME = '%1'")
+                           .arg(QString(FNomTabla).replace(u'\'', QStringLiteral("''"))));
+    Tmp.open();
+    const bool Result = Tmp.recordCount() == 1;
+    Tmp.close();
+    if (Result)
+        Inactiva.dismiss();
     return Result;
 }
 

@@ -47,7 +47,6 @@ TfrmKXCloud::TfrmKXCloud(const TConfigNube& Config, QWidget* Parent) : QWidget(P
 TfrmKXCloud::~TfrmKXCloud()
 {
     FormDestroy();
-    delete AlertWindow;
 }
 
 void TfrmKXCloud::BuildWindow()
@@ -148,7 +147,7 @@ TAdvAlertWindow* TfrmKXCloud::Avisos()
 {
     // Made when the first message comes: most of the time a program behind its icon never shows it.
     if (!AlertWindow) {
-        AlertWindow = new TAdvAlertWindow;
+        AlertWindow = std::make_unique<TAdvAlertWindow>();
         AlertWindow->setObjectName(QStringLiteral("AlertWindow"));
         AlertWindow->SetAlwaysOnTop(true);
         AlertWindow->SetAutoSize(true);
@@ -161,7 +160,7 @@ TAdvAlertWindow* TfrmKXCloud::Avisos()
             ConfiguraVentanaAvisos();
         TraduceAvisos();
     }
-    return AlertWindow;
+    return AlertWindow.get();
 }
 
 void TfrmKXCloud::TraduceAvisos()

@@ -82,7 +82,7 @@ public:
     QAction* act_Configuracion = nullptr;
     QAction* act_Idioma = nullptr;
     QAction* act_Cerrar = nullptr;
-    TAdvAlertWindow* AlertWindow = nullptr;  // made by Avisos() when the first message comes
+    std::unique_ptr<TAdvAlertWindow> AlertWindow;  // made by Avisos() when the first message comes
     TAdvAlertWindow* Avisos();
     TKXCloudCycle& Ciclo() { return Ciclo_; }
 

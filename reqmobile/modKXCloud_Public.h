@@ -1,6 +1,7 @@
 // Reqmobile's settings record and its start-up checks.
 #pragma once
 
+#include "Registry.h"
 #include "RequestsSettings.h"
 
 #include <QDate>
@@ -16,7 +17,7 @@ extern TParamMovil ParamMovil;
 // Why Reqmobile will not run; empty when it may.
 extern QString MensajeInicio;
 
-inline const QString RunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
+inline const QString& RunKey = reg::RunKeyPath;
 inline const QString RunValueName = QStringLiteral("KXCloud");
 
 // Fills ParamMovil from the registry and Requests.cfg (never raises).

@@ -35,11 +35,6 @@ constexpr int MsPerMinute = 60000;
 constexpr int AlertMsPerMinute = 55000;
 
 // Restores the cursor however the block ends.
-struct HourGlass {
-    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // The two pictures of the alert items, read once; the strip's format named, so that no image
 // plugin is loaded to find it out.
 const QList<QPixmap>& AlertImages()
@@ -288,7 +283,6 @@ bool TfrmZudedavo::OpenAccess()
 
 void TfrmZudedavo::UpdateSchema()
 {
-    HourGlass Cursor;
     QString MsgError;
     if (!Poll_->UpdateSchema(MsgError))
         ShowMessageDialog(this, tr("Error al actualizar la base de datos de Solicitudes.") + QStringLiteral("\r\n\r\n") +
