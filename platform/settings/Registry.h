@@ -4,7 +4,7 @@
 // Key paths ("\Software\...") and value names compare without regard to case.
 // Values under "\Software\Microsoft\Windows\CurrentVersion\Run" are XDG autostart
 // entries ($XDG_CONFIG_HOME/autostart/NAME.desktop): Exec= the value as the one program to start,
-// quoted and escaped as the Desktop Entry specification says, and read back the same.
+// quoted and escaped as freedesktop.org's Desktop Entry format asks, and read back the same.
 //
 // In the INI files a key is a section named by its path ("[Software\KXSoftware\KX9\Configuration]")
 // and a value is a line NAME=TEXT. TEXT is taken literally, unless it is enclosed in double

@@ -12,6 +12,7 @@
 #include "modPublicStyle.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -60,6 +61,17 @@ void Spin(int Ms)
     t.start();
     while (t.elapsed() < Ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+void EndProgram(QProcess& Program)
+{
+    if (Program.state() == QProcess::NotRunning)
+        return;
+    Program.terminate();
+    if (!Program.waitForFinished(5000)) {
+        Program.kill();
+        Program.waitForFinished(5000);
     }
 }
 

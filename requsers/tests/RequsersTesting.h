@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QProcess;
 class TDatos;
 
 namespace requsers_test {
@@ -30,6 +31,9 @@ void SaveScreenshots(QWidget* Window, const QString& Name);
 
 // Runs the event loop for Ms milliseconds.
 void Spin(int Ms);
+
+// Ends a program a test started: asked first, killed when it does not end within 5 s.
+void EndProgram(QProcess& Program);
 
 // Answers modal windows as they open: each new modal window gets the next action of the
 // queue; one that finds none, or stays open past the deadline, is rejected, so a test never

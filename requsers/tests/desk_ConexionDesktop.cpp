@@ -72,13 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(5000)) {
-                program.kill();
-                program.waitForFinished(5000);
-            }
-        }
+        EndProgram(program);
         DeleteRegistryValue(Configuration, "PathRedApplication");
     }
     // The program in an installation folder of its own, in the language of DllsLN.dat.

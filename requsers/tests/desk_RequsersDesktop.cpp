@@ -61,13 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(5000)) {
-                program.kill();
-                program.waitForFinished(5000);
-            }
-        }
+        EndProgram(program);
         DeleteRegistryValue(Configuration, "PathRedApplication");
     }
     void Start(const QStringList& Args, const QString& Exe = qEnvironmentVariable("KX_BIN_DIR") + "/Requsers")
