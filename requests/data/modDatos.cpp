@@ -38,18 +38,28 @@ QString ErrorMessage(const std::exception& E)
     return QString::fromLocal8Bit(E.what());
 }
 
+namespace {
+
+QString logFileIn(const QString& Folder)
+{
+    return AddPathDelimiter(Folder.isEmpty() ? kx::ownFilesFolder() : Folder) + QStringLiteral("error.log");
+}
+
+void appendToLog(const QString& fileName, const std::exception& E);
+
+}  // namespace
+
 void LogCurrentException() noexcept
 {
     try {
         // Requsers' module where it exists; the other programs have none.
-        std::optional<TDatos> Own;
-        TDatos& Log = Datos ? *Datos : Own.emplace();
+        const QString fileName = Datos ? Datos->LogFileName() : logFileIn(QString());
         try {
             throw;
         } catch (const std::exception& E) {
-            Log.LogError(E);
+            appendToLog(fileName, E);
         } catch (...) {
-            Log.LogError(ado::Error(QStringLiteral("Exception"), QStringLiteral("unknown exception")));
+            appendToLog(fileName, ado::Error(QStringLiteral("Exception"), QStringLiteral("unknown exception")));
         }
     } catch (const std::exception& E) {
         qWarning("%s", qPrintable(ErrorMessage(E)));
@@ -132,14 +142,18 @@ bool TDatos::OpenRequestsDatabase()
 
 QString TDatos::LogFileName() const
 {
-    const QString folder = logFolder_.isEmpty() ? kx::ownFilesFolder() : logFolder_;
-    return AddPathDelimiter(folder) + QStringLiteral("error.log");
+    return logFileIn(logFolder_);
 }
 
 void TDatos::LogError(const std::exception& E)
 {
-    const QString fileName = LogFileName();
+    appendToLog(LogFileName(), E);
+}
 
+namespace {
+
+void appendToLog(const QString& fileName, const std::exception& E)
+{
     // Time and date in the fixed forms "hh:nn am/pm" and "mm/dd/yy".
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale c = QLocale::c();
@@ -184,12 +198,12 @@ void TDatos::LogError(const std::exception& E)
         throw cannot(log.errorString());
 }
 
+}  // namespace
+
 bool LogErrorIn(const QString& Folder, const std::exception& E) noexcept
 {
     try {
-        TDatos Log;
-        Log.SetLogFolder(Folder);
-        Log.LogError(E);
+        appendToLog(logFileIn(Folder), E);
         return true;
     } catch (...) {
         return false;

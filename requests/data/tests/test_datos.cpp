@@ -166,6 +166,30 @@ TEST_F(TDatosTest, AnUnwritableLogLeavesTheAnswerFalse)
     EXPECT_THROW(datos->LogError(std::runtime_error("x")), ado::Error);
 }
 
+TEST_F(TDatosTest, TheFreeLoggersWriteTheSameRecordWhereTheyAreTold)
+{
+    // LogCurrentException: into the module's log, whatever was thrown.
+    try {
+        throw 42;
+    } catch (...) {
+        LogCurrentException();
+    }
+    QStringList lines = logLines(readAll(logFile()));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("  Clase de Error: Exception"));
+    EXPECT_EQ(lines[2], QStringLiteral("Mensaje de Error: unknown exception"));
+
+    // LogErrorIn: into the folder it is given, and False where that cannot be written.
+    const QString other = dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    EXPECT_TRUE(LogErrorIn(other, std::runtime_error("elsewhere")));
+    lines = logLines(readAll(other + QStringLiteral("/error.log")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("Mensaje de Error: elsewhere"));
+    EXPECT_FALSE(LogErrorIn(dir.filePath(QStringLiteral("no/such/folder")), std::runtime_error("x")));
+    EXPECT_EQ(logLines(readAll(logFile())).size(), 3);
+}
+
 TEST_F(TDatosTest, LogEntriesOfSeveralProcessesAreAllKept)
 {
     writeFile(logFile(), "earlier\r\n");
