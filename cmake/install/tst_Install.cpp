@@ -1,19 +1,18 @@
 // The installed programs, as a user meets them: `cmake --install` into a prefix of its own, the
 // menu entries checked by desktop-file-validate, and programs started from the prefix's bin/.
 #include "DesktopTesting.h"
+#include "ProcessState.h"
 #include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,18 +59,8 @@ QByteArray ReadFile(const QString& Name)
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
 }
 
-template <typename Condition>
-bool WaitFor(Condition Done, int TimeoutMs = 15000)
-{
-    QElapsedTimer T;
-    T.start();
-    while (!Done()) {
-        if (T.elapsed() > TimeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+// What an installed program shows or writes comes within this.
+constexpr int ShowsWithinMs = 15000;
 
 // One installation for the whole test program.
 class Installed : public ::testing::Test {
@@ -186,11 +175,11 @@ TEST_F(Installed, RequsersShowsItsLoginWithItsIconInTheStoredLanguage)
         ASSERT_TRUE(Requsers.waitForStarted(10000));
 
         QString Window;
-        const bool Shown = WaitFor([&] {
+        const bool Shown = kxtest::WaitFor([&] {
             const Outcome Search = RunProgram("xdotool", {"search", "--onlyvisible", "--pid", QString::number(Requsers.processId())});
             Window = Search.Out.section('\n', 0, 0).trimmed();
             return !Window.isEmpty();
-        });
+        }, ShowsWithinMs, 50);
         kxtest::Settle(500);
         kxtest::SaveScreenshot(kxtest::GrabScreen(), QStringLiteral("installed_requsers_%1").arg(*Case.Code ? Case.Code : "ES"));
         ASSERT_TRUE(Shown) << "no window of the installed Requsers";
@@ -241,12 +230,12 @@ TEST_F(Installed, ProgramsKeepTheirFilesInTheUsersDataFolderWhenTheirOwnIsNotThe
     QProcess Reqlaunch;
     ASSERT_TRUE(Start(Reqlaunch, Prefix + "/bin/Reqlaunch"));
     ASSERT_TRUE(Reqlaunch.waitForFinished(30000));
-    EXPECT_TRUE(WaitFor([&] { return ReadFile(Own + "/KX9.starts").contains("\"args\":[\"vEnTaNaQuIrOpAlo\"]"); }))
+    EXPECT_TRUE(kxtest::WaitFor([&] { return ReadFile(Own + "/KX9.starts").contains("\"args\":[\"vEnTaNaQuIrOpAlo\"]"); }, ShowsWithinMs, 50))
         << ReadFile(Own + "/KX9.starts").toStdString();
 
     QProcess Zudedavo;
     ASSERT_TRUE(Start(Zudedavo, Prefix + "/bin/Zudedavo"));
-    EXPECT_TRUE(WaitFor([&] { return QFileInfo(Own + "/Zudedavo.grt").isFile(); }));
+    EXPECT_TRUE(kxtest::WaitFor([&] { return QFileInfo(Own + "/Zudedavo.grt").isFile(); }, ShowsWithinMs, 50));
     Zudedavo.terminate();
     if (!Zudedavo.waitForFinished(10000))
         Zudedavo.kill();

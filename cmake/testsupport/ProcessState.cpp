@@ -1,7 +1,6 @@
 #include "ProcessState.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -73,19 +72,6 @@ bool AllRead(int Port)
     return true;
 }
 
-template <class F>
-bool WaitFor(F&& Done, int TimeoutMs)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!Done()) {
-        if (Clock.elapsed() > TimeoutMs)
-            return false;
-        QThread::msleep(LookApartMs);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool WaitUntilIdle(qint64 Pid, int TimeoutMs)
@@ -102,13 +88,13 @@ bool WaitUntilIdle(qint64 Pid, int TimeoutMs)
                    Before = Now;
                    return Idle || Gone;
                },
-               TimeoutMs) &&
+               TimeoutMs, LookApartMs) &&
            !Gone;
 }
 
 bool WaitUntilReadAll(int Port, int TimeoutMs)
 {
-    return WaitFor([&] { return AllRead(Port); }, TimeoutMs);
+    return WaitFor([&] { return AllRead(Port); }, TimeoutMs, LookApartMs);
 }
 
 }  // namespace kxtest

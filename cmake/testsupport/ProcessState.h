@@ -2,6 +2,8 @@
 // the program has dealt with what it was sent, rather than sleep for a while and hope.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtGlobal>
 
 namespace kxtest {
@@ -14,5 +16,19 @@ bool WaitUntilIdle(qint64 Pid, int TimeoutMs = 30000);
 // TCP clients sent it: no connection to the port has bytes left on the client's sending side or
 // on the program's receiving side (connections not yet accepted count too).
 bool WaitUntilReadAll(int Port, int TimeoutMs = 30000);
+
+// Asks Done every StepMs until it holds; False when TimeoutMs ran out first.
+template <class F>
+bool WaitFor(F&& Done, int TimeoutMs, int StepMs = 20)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!Done()) {
+        if (Clock.elapsed() > TimeoutMs)
+            return false;
+        QThread::msleep(StepMs);
+    }
+    return true;
+}
 
 }  // namespace kxtest
