@@ -38,6 +38,16 @@ ErrorKind kindOfCode(int extended)
     }
 }
 
+// What every connection of the layer has: extended codes, a wait on a lock, and double quotes
+// that only ever name.
+void setUpConnection(sqlite3* db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 QString fromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
 // Field type from a declared column type (any case).
@@ -364,10 +374,7 @@ SqliteProvider::SqliteProvider(const QString& path, SqliteFile kind) : path_(pat
         raise(QStringLiteral("Cannot open '%1': %2").arg(path, msg), kindOfCode(rc));
     }
     try {
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        setUpConnection(db_);
         if (jet::registerJetText(db_) != SQLITE_OK)
             fail();
         exec("PRAGMA foreign_keys = ON");
@@ -396,10 +403,7 @@ void SqliteProvider::openOwnFile()
     try {
         if (rc != SQLITE_OK)
             raise(db_ ? fromUtf8(sqlite3_errmsg(db_)) : fromUtf8(sqlite3_errstr(rc)), kindOfCode(rc));
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        setUpConnection(db_);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         // reads nothing of the file (the rollback journal and full sync are SQLite's defaults)
