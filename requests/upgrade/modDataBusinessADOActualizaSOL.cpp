@@ -86,9 +86,18 @@ void TDataBusinessADOActualizaSOL::notifica(const QString& sql, const QVariantLi
         observador_(sql, valores, ok);
 }
 
+void TDataBusinessADOActualizaSOL::notificaFallo(const QString& sql, const QVariantList& valores) noexcept
+{
+    // Runs while the statement's error unwinds: that error goes on, whatever the observer does.
+    try {
+        notifica(sql, valores, false);
+    } catch (...) {
+    }
+}
+
 void TDataBusinessADOActualizaSOL::Ejecuta(const QString& sentencia)
 {
-    kx::ScopeGuard fallida([&] { notifica(sentencia, {}, false); });
+    kx::ScopeGuard fallida([&] { notificaFallo(sentencia, {}); });
     ADOCnSolicitud.execute(sentencia);
     fallida.dismiss();
     notifica(sentencia, {}, true);
@@ -126,7 +135,7 @@ bool TDataBusinessADOActualizaSOL::ExisteRegistro(const QString& tabla, const QS
     dsTmp.setParameters({});
     kx::ScopeGuard fallida([&] {
         dsTmp.close();
-        notifica(sql, {}, false);
+        notificaFallo(sql, {});
     });
     dsTmp.open();
     const bool existe = !dsTmp.isEmpty();

@@ -113,6 +113,7 @@ protected:
 private:
     void AplicaPaqueteNumero(int n, const QString& clave);
     void notifica(const QString& sql, const QVariantList& valores, bool ok);
+    void notificaFallo(const QString& sql, const QVariantList& valores) noexcept;
 
     int ultimoPaquete_;
     Observador observador_;
