@@ -153,6 +153,14 @@ std::string ServiceAddress(const QString& Url)
     return Std(Url);
 }
 
+// The address of a data set's call; a data set not yet given one says so.
+std::string DataSetAddress(const QString& Url)
+{
+    if (Url.isEmpty())
+        throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
+    return ServiceAddress(Url);
+}
+
 // HTTP GET of a document; raises like a call.
 QByteArray FetchDocument(struct soap* Soap, const QString& Url)
 {
@@ -238,10 +246,8 @@ void TSOAPDataConnection::Close() { soap_force_closesock(Proxy_->soap); }
 
 ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, const QString& commandText)
 {
-    if (URL_.isEmpty())
-        throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
+    const std::string Url = DataSetAddress(URL_);
     CallScope Scope{Proxy_->soap};
-    const std::string Url = ServiceAddress(URL_);
     as__AS_USCOREGetRecordsResponse Response;
     if (Proxy_->AS_USCOREGetRecords(Url.c_str(), nullptr, Std(providerName), Std(commandText), Response))
         RaiseSoapError(Proxy_->soap);
@@ -250,10 +256,8 @@ ado::ResultSet TSOAPDataConnection::getRecords(const QString& providerName, cons
 
 ado::ApplyResult TSOAPDataConnection::applyUpdates(const QString& providerName, const ado::Delta& delta, int maxErrors)
 {
-    if (URL_.isEmpty())
-        throw ado::Error(TransportErrorClass, QCoreApplication::translate("TDataBusinessSOAP", "La conexión SOAP del conjunto de datos no tiene dirección."));
+    const std::string Url = DataSetAddress(URL_);
     CallScope Scope{Proxy_->soap};
-    const std::string Url = ServiceAddress(URL_);
     const xsd__base64Binary Packet = kxsoap::toBinary(Proxy_->soap, ado::encodeDelta(delta));
     as__AS_USCOREApplyUpdatesResponse Response;
     if (Proxy_->AS_USCOREApplyUpdates(Url.c_str(), nullptr, Std(providerName), Packet, maxErrors, Response))
