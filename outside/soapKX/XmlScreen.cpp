@@ -45,16 +45,15 @@ public:
         while (i < n_) {
             if (p_[i] != '<') {
                 const qsizetype next = find(i, "<");
-                text(i, next < 0 ? n_ : next);
-                content(next < 0 ? n_ - i : next - i);
+                const qsizetype end = next < 0 ? n_ : next;
+                text(i, end);
+                content(end - i);
                 if (open_.isEmpty()) {
-                    for (qsizetype j = i; j < (next < 0 ? n_ : next); ++j)
+                    for (qsizetype j = i; j < end; ++j)
                         if (!isSpace(p_[j]))
                             illFormed(j, n_);  // text outside the root element
                 }
-                if (next < 0)
-                    break;
-                i = next;
+                i = end;
                 continue;
             }
             if (startsWith(i, "<?")) {
