@@ -32,6 +32,28 @@ struct MimePart {
     qsizetype length = 0;
 };
 
+// The first blank line after the '\n' at `from`, LF or CRLF: where the headers end and the
+// content starts. One look at each line, where a search for each form would run on into the
+// content of every part that uses the other.
+bool blankLine(const QByteArray& body, qsizetype from, qsizetype* headersEnd, qsizetype* contentStart)
+{
+    const char* p = body.constData();
+    const qsizetype n = body.size();
+    for (qsizetype k = from; k >= 0 && k < n; k = body.indexOf('\n', k + 1)) {
+        if (k + 1 < n && p[k + 1] == '\n') {
+            *headersEnd = k;
+            *contentStart = k + 2;
+            return true;
+        }
+        if (k > from && p[k - 1] == '\r' && k + 2 < n && p[k + 1] == '\r' && p[k + 2] == '\n') {
+            *headersEnd = k - 1;
+            *contentStart = k + 3;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The parts of a multipart/related body, in order, the SOAP message first (named by the
 // start parameter when there is one). Empty error when well formed.
 QString mimeParts(const QByteArray& contentType, const QByteArray& body, QList<MimePart>* parts)
@@ -50,13 +72,8 @@ QString mimeParts(const QByteArray& contentType, const QByteArray& body, QList<M
         const qsizetype lineEnd = body.indexOf('\n', at);
         if (lineEnd < 0)
             return bad;
-        qsizetype headersEnd = body.indexOf("\r\n\r\n", lineEnd);
-        qsizetype contentStart = headersEnd < 0 ? -1 : headersEnd + 4;
-        if (const qsizetype lf = body.indexOf("\n\n", lineEnd); lf >= 0 && (headersEnd < 0 || lf < headersEnd)) {
-            headersEnd = lf;
-            contentStart = lf + 2;
-        }
-        if (headersEnd < 0)
+        qsizetype headersEnd = -1, contentStart = -1;
+        if (!blankLine(body, lineEnd, &headersEnd, &contentStart))
             return bad;
         MimePart part;
         for (const QByteArray& line : body.mid(lineEnd + 1, headersEnd - lineEnd - 1).split('\n')) {

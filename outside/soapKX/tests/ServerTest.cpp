@@ -627,6 +627,28 @@ TEST_F(SoapKxServerTest, HostileMessagesAreFaultedAtOnceAndChangeNothing)
     EXPECT_EQ(count("SELECT Count(*) FROM HistEmail"), 3);
 }
 
+// Parts whose headers end in CRLF, none with an LF-only blank line: each part's headers are
+// looked at once, not searched for the other form through all the parts after them.
+TEST_F(SoapKxServerTest, AMultipartRequestOfManySmallPartsIsAnsweredAtOnce)
+{
+    const QByteArray boundary = "b";
+    QByteArray body = "--" + boundary + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-ID: <soap>\r\n\r\n" +
+                      kServiceGuidCall;
+    for (int i = 0; i < 100000; ++i)
+        body += "\r\n--" + boundary + "\r\nContent-ID: <p" + QByteArray::number(i) + ">\r\n\r\nx";
+    body += "\r\n--" + boundary + "--\r\n";
+    RawClient raw(server.port());
+    QElapsedTimer t;
+    t.start();
+    raw.send("POST /soapKX.exe/soap/IsoapdmKX9 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/related; "
+             "type=\"text/xml\"; start=\"<soap>\"; boundary=\"" + boundary + "\"\r\nConnection: close\r\n"
+             "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    const QByteArray answer = raw.answer(20000);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).constData();
+    EXPECT_TRUE(answer.contains(SoapKxTestServer::defaultServiceGuid().toUtf8())) << answer.left(400).constData();
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
 // 64 clients that trickle their request, one that stopped half-way and one idle after a
 // call: none of them keeps an ordinary call waiting, and each is cut at its deadline.
 TEST_F(SoapKxHttpTest, SlowClientsLockNoOneOut)
