@@ -87,13 +87,11 @@ void TUsersAccessSOAP::LoadUsers()
     Bind(cdsUsers, UsersProvider);
     const bool Ran = fDataSOAP && fDataSOAP->SelectUsers(cdsUsers, LanguageFilter(cfgGenKX9.Idioma.IdIdioma), QString());
     DataSourceUsers_ = &cdsUsers;
-    if (!Ran) {
-        // The select says only that it failed: the grid empties, and the user is told.
-        emit UsersReloaded();
+    emit UsersReloaded();
+    // The select says only that it failed: the grid has emptied, and the user is told.
+    if (!Ran)
         throw ServiceReadError(
             QCoreApplication::translate("TUsersAccess", "No se pudieron leer los usuarios desde el servicio web."));
-    }
-    emit UsersReloaded();
 }
 
 void TUsersAccessSOAP::LoadAdministrators()
