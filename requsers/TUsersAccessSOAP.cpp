@@ -99,7 +99,10 @@ void TUsersAccessSOAP::LoadAdministrators()
     DataSourceUsers_ = nullptr;
     fDataSOAP->SOAPDataConnection.Close();
     Bind(cdsUsers, UsersProvider);
-    fDataSOAP->SelectUsers(cdsUsers, AdministratorsFilter(), QStringLiteral(" ORDER BY UserName "));
+    // As in direct mode, a select that fails is raised: an empty list would hide it.
+    if (!fDataSOAP->SelectUsers(cdsUsers, AdministratorsFilter(), QStringLiteral(" ORDER BY UserName ")))
+        throw ServiceReadError(
+            QCoreApplication::translate("TUsersAccess", "No se pudieron leer los usuarios desde el servicio web."));
     DataSourceUsers_ = &cdsUsers;
 }
 

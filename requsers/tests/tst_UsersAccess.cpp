@@ -248,6 +248,24 @@ TEST_P(UsersAccessTest, TheLoginConnectsBringsTheSchemaUpAndListsTheAdministrato
     EXPECT_EQ(Names, (QStringList{"ana", "Zoe"}));
 }
 
+TEST_P(UsersAccessTest, AdministratorsThatCannotBeReadAfterTheConnectionAreRaisedNotListedAsNone)
+{
+    AddUser(1, "ana", "ES", true);
+    Access.reset(CreateUsersAccess(GetParam()));
+    QString Message;
+    ASSERT_TRUE(Access->Connect(Message)) << qPrintable(Message);
+    if (GetParam() == maSOAPAccess) {
+        Server.stop();
+    } else {
+        // The table out of the way, the views left as they are.
+        const auto Cn = Db();
+        Cn->execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+        Cn->execute(QStringLiteral("ALTER TABLE Users RENAME TO UsersAside"));
+    }
+    EXPECT_THROW(Access->LoadAdministrators(), ado::Error);
+    EXPECT_EQ(Access->DataSourceUsers(), nullptr);
+}
+
 TEST_P(UsersAccessTest, AnAccessThatDoesNotConnectAnswersTheLoginsWords)
 {
     if (GetParam() == maDirectAccess)
