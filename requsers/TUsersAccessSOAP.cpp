@@ -149,8 +149,6 @@ bool TUsersAccessSOAP::StoreUser(int Mode)
     if (Mode == 1)
         U.setValue(QStringLiteral("Id_User"), NextUserId());
     U.setValue(QStringLiteral("Id_Language"), cfgGenKX9.Idioma.IdIdioma);
-    if (!cdsUsers.active())
-        return false;
     const QVariantList Entered = EnteredValues(U);
     int Errors = 0;
     try {
