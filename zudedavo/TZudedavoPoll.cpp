@@ -157,7 +157,6 @@ void TZudedavoPoll::CheckRequests(bool ClearFirst, bool AlertsVisible)
 {
     if (FRevisando)
         return;
-    QStringList NewIds;
     FRevisando = true;
     BusyGuard Guard{FRevisando};
     if (ClearFirst) {
@@ -168,16 +167,19 @@ void TZudedavoPoll::CheckRequests(bool ClearFirst, bool AlertsVisible)
         ClearAlerts();
         return;
     }
-    if (AlertsChanged(AlertsVisible)) {
-        CollectNewIds(NewIds);
-        if (ParamZudedavo.SendPopup) {
-            Items_ = BuildAlerts();
-            emit AlertsReady(Items_);
-        }
-    }
+    const bool Changed = AlertsChanged(AlertsVisible);
     // also when the list did not change: mail that is still due goes out
+    if (!Changed && !ParamZudedavo.SendEmail)
+        return;
+    QStringList NewIds;
+    QList<qint64> Pending;
+    ReadSent(Changed, NewIds, Pending);
+    if (Changed && ParamZudedavo.SendPopup) {
+        Items_ = BuildAlerts();
+        emit AlertsReady(Items_);
+    }
     if (ParamZudedavo.SendEmail) {
-        const QStringList Ids = IdsToMail(NewIds);
+        const QStringList Ids = IdsToMail(NewIds, Pending);
         if (!Ids.isEmpty())
             Guard.Keep = MailNewRequests(Ids);
     }
@@ -213,21 +215,30 @@ bool TZudedavoPoll::AlertsChanged(bool AlertsVisible)
     return false;
 }
 
-void TZudedavoPoll::CollectNewIds(QStringList& List)
+// The poll's one session of the sent store: the new ids recorded, then what is still due read.
+void TZudedavoPoll::ReadSent(bool Changed, QStringList& NewIds, QList<qint64>& Pending)
 {
     DataZudedavo->LoadSent();
     try {
-        const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
-        for (const ado::Row& Row : tbSolicitud.rows()) {
-            const qint64 IdRequest = Row.value(Id).toLongLong();
-            if (DataZudedavo->MarkSent(IdRequest, ParamZudedavo.SendEmail))
-                List.append(QString::number(IdRequest));
-        }
+        if (Changed)
+            CollectNewIds(NewIds);
+        if (ParamZudedavo.SendEmail)
+            Pending = DataZudedavo->PendingIds();
     } catch (...) {
         DataZudedavo->SaveSent();
         throw;
     }
     DataZudedavo->SaveSent();
+}
+
+void TZudedavoPoll::CollectNewIds(QStringList& List)
+{
+    const int Id = tbSolicitud.fieldIndex(QStringLiteral("Id_Request"));
+    for (const ado::Row& Row : tbSolicitud.rows()) {
+        const qint64 IdRequest = Row.value(Id).toLongLong();
+        if (DataZudedavo->MarkSent(IdRequest, ParamZudedavo.SendEmail))
+            List.append(QString::number(IdRequest));
+    }
 }
 
 QList<TAlertMessage> TZudedavoPoll::BuildAlerts() const
@@ -250,17 +261,8 @@ QList<TAlertMessage> TZudedavoPoll::BuildAlerts() const
     return Items;
 }
 
-QStringList TZudedavoPoll::IdsToMail(const QStringList& NewIds)
+QStringList TZudedavoPoll::IdsToMail(const QStringList& NewIds, const QList<qint64>& Pending)
 {
-    DataZudedavo->LoadSent();
-    QList<qint64> Pending;
-    try {
-        Pending = DataZudedavo->PendingIds();
-    } catch (...) {
-        DataZudedavo->SaveSent();
-        throw;
-    }
-    DataZudedavo->SaveSent();
     QStringList Ids;
     const QSet<QString> New(NewIds.cbegin(), NewIds.cend());
     QSet<QString> Due;

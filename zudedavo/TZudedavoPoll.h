@@ -38,13 +38,15 @@ public:
     void CheckRequests(bool ClearFirst, bool AlertsVisible);
     bool QueryRequests();
     bool AlertsChanged(bool AlertsVisible);
+    void ReadSent(bool Changed, QStringList& NewIds, QList<qint64>& Pending);
+    // Records the listed ids in the open sent store; the new ones go to List.
     void CollectNewIds(QStringList& List);
     QList<TAlertMessage> BuildAlerts() const;
     // Hands the listed ids' messages to a mailing thread; True when one started (the poll's
     // busy flag then stays set until it ends).
     bool MailNewRequests(const QStringList& NewIds);
     // The ids to mail: those still due from earlier polls, then the new ones, each ascending.
-    QStringList IdsToMail(const QStringList& NewIds);
+    static QStringList IdsToMail(const QStringList& NewIds, const QList<qint64>& Pending);
     bool ReadSMTPAccount();
 
     bool Revisando() const { return FRevisando; }
