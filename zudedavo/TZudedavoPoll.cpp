@@ -5,6 +5,7 @@
 #include "modDataZudedavo.h"
 #include "modPublic.h"
 #include "modPublicEmail.h"
+#include "ScopeGuard.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -15,17 +16,6 @@
 // window's name): the catalogues hold them there.
 
 namespace {
-
-// Clears the busy flag however the poll ends, unless a mailing it started is to clear it.
-struct BusyGuard {
-    bool& Flag;
-    bool Keep = false;
-    ~BusyGuard()
-    {
-        if (!Keep)
-            Flag = false;
-    }
-};
 
 // The locale's long time format without its time zone: the zone's letters go, and with them
 // the brackets that held only the zone and the blanks before it; quoted text stays.
@@ -158,7 +148,8 @@ void TZudedavoPoll::CheckRequests(bool ClearFirst, bool AlertsVisible)
     if (FRevisando)
         return;
     FRevisando = true;
-    BusyGuard Guard{FRevisando};
+    // the flag clears however the poll ends, unless a mailing it started is to clear it
+    kx::ScopeGuard Guard([this] { FRevisando = false; });
     if (ClearFirst) {
         ClearAlerts();
         AlertsVisible = false;
@@ -180,8 +171,8 @@ void TZudedavoPoll::CheckRequests(bool ClearFirst, bool AlertsVisible)
     }
     if (ParamZudedavo.SendEmail) {
         const QStringList Ids = IdsToMail(NewIds, Pending);
-        if (!Ids.isEmpty())
-            Guard.Keep = MailNewRequests(Ids);
+        if (!Ids.isEmpty() && MailNewRequests(Ids))
+            Guard.dismiss();
     }
 }
 

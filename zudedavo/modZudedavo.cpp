@@ -10,6 +10,7 @@
 #include "modPublic.h"
 #include "modPublicDialogs.h"
 #include "RequestsSettings.h"
+#include "ScopeGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,10 +317,7 @@ void TfrmZudedavo::tmAvisosTimer()
     tmAvisos->stop();
     GuardedCall([&] {
         // back on before an error of the poll is shown, so a message left open does not stop it
-        struct Restart {
-            QTimer* Timer;
-            ~Restart() { Timer->start(); }
-        } Again{tmAvisos};
+        const kx::ScopeGuard Again([this] { tmAvisos->start(); });
         CheckRequests(false);
     });
 }
