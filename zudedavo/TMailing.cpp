@@ -14,25 +14,29 @@ TMailing::TMailing(const TSMTPAccount& Account, const QString& Folder, const QSt
 
 void TMailing::run()
 {
-    const TSMTPAccount& A = Account_;
-    for (const TMailMessage& M : Messages_) {
-        if (Stop_)
-            break;
-        QString ErrorText;
-        Result_ = SendMail(false, Folder_, A.Servidor, A.Usuario, A.Pwd, A.Puerto, A.TLS_Type, A.AutType, A.Usuario,
-                           Recipient_, QString(), QString(), M.Subject, 2, A.SSL_Method, A.SSL_VerDepht,
-                           A.SSL_CertFile, A.SSL_KeyFile, A.SSL_RootFile, A.SSL_VerMode1, A.SSL_VerMode2,
-                           A.SSL_VerMode3, M.Body, ErrorText);
-        if (!Result_)
-            break;
-        try {
+    // nothing leaves the thread; a mail sent but not marked is mailed again by a later poll
+    // rather than lost
+    try {
+        const TSMTPAccount& A = Account_;
+        for (const TMailMessage& M : Messages_) {
+            if (Stop_)
+                break;
+            QString ErrorText;
+            Result_ = SendMail(false, Folder_, A.Servidor, A.Usuario, A.Pwd, A.Puerto, A.TLS_Type, A.AutType,
+                               A.Usuario, Recipient_, QString(), QString(), M.Subject, 2, A.SSL_Method,
+                               A.SSL_VerDepht, A.SSL_CertFile, A.SSL_KeyFile, A.SSL_RootFile, A.SSL_VerMode1,
+                               A.SSL_VerMode2, A.SSL_VerMode3, M.Body, ErrorText);
+            if (!Result_)
+                break;
             TDataZudedavo::MarkMailed(CdsFile_, M.IdRequest);
             Mailed_ << M.IdRequest;
-        } catch (const std::exception& E) {
-            // sent but not marked: mailed again by a later poll rather than lost
-            LogErrorIn(kx::ownFilesFolder(Folder_), E);
-            Result_ = false;
-            break;
         }
+    } catch (const std::exception& E) {
+        LogErrorIn(kx::ownFilesFolder(Folder_), E);
+        Result_ = false;
+    } catch (...) {
+        LogErrorIn(kx::ownFilesFolder(Folder_),
+                   ado::Error(QStringLiteral("Exception"), QStringLiteral("unknown exception")));
+        Result_ = false;
     }
 }
