@@ -164,7 +164,18 @@ TEST_F(ProgramTest, KillDuringAMailingLosesNoMail)
     ASSERT_GE(Smtp.waitForMessages(5, 30000).size(), 5) << Log().toStdString();
     kill(pid_t(First.processId()), SIGKILL);
     First.waitForFinished(5000);
-    const qsizetype AtKill = Smtp.messages().size();
+    // A message whose data went out before the kill may still be landing at the server: count
+    // once the server's mail folder stands still.
+    qsizetype AtKill = Smtp.messages().size();
+    QElapsedTimer Still;
+    Still.start();
+    while (Still.elapsed() < 1000) {
+        QThread::msleep(50);
+        if (const qsizetype Now = Smtp.messages().size(); Now != AtKill) {
+            AtKill = Now;
+            Still.restart();
+        }
+    }
     ASSERT_LT(AtKill, 40) << "the kill came after the mailing";
 
     Launch(Second);
