@@ -188,7 +188,7 @@ void TfrmKXCloud::changeEvent(QEvent* Event)
 
 bool TfrmKXCloud::FormCreate()
 {
-    DesconectaNube();
+    Ciclo_.DesconectaNube();
     tmrDescarga->stop();
     tmrRefreshICO->stop();
     tmrIntro->stop();
@@ -202,12 +202,12 @@ bool TfrmKXCloud::FormCreate()
     try {
         struct Desconecta {
             TfrmKXCloud* F;
-            ~Desconecta() { F->DesconectaNube(); }
+            ~Desconecta() { F->Ciclo_.DesconectaNube(); }
         } Siempre{this};
         if (AbreAccesoLocal(ParamMovil.ArchivoSol)) {
             ActualizaBaseDatos();
-            if (ConectaNube(Msg))
-                PuedeEjecutar = ValidaCuentaNube(Msg);
+            if (Ciclo_.ConectaNube(Msg))
+                PuedeEjecutar = Ciclo_.ValidaCuentaNube(Msg);
         }
     } catch (const std::exception& E) {
         // An error raised while the window is made ends the program with its message.
@@ -476,7 +476,7 @@ void TfrmKXCloud::FormDestroy()
         return;
     Destroyed_ = true;
     GuardedCall([this] {
-        DesconectaNube();
+        Ciclo_.DesconectaNube();
         Ciclo_.SetStore(nullptr);
         if (FStore) {
             FStore->Close();

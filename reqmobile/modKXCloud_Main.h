@@ -43,14 +43,6 @@ public:
 
     // The download cycle: the busy flags here, the rest in the engine.
     void DescargaSolicitudes();
-    bool ConectaNube(QString& Msg) { return Ciclo_.ConectaNube(Msg); }
-    void DesconectaNube() { Ciclo_.DesconectaNube(); }
-    bool ValidaCuentaNube(QString& Msg) { return Ciclo_.ValidaCuentaNube(Msg); }
-    bool AbreSolicitudesNube(const QString& Query) { return Ciclo_.AbreSolicitudesNube(Query); }
-    bool ProcesaSolicitudes() { return Ciclo_.ProcesaSolicitudes(); }
-    bool GuardaSolicitud(const TSolicitudNube& Row, QString& MsgError) { return Ciclo_.GuardaSolicitud(Row, MsgError); }
-    void MuestraAviso(int Count) { Ciclo_.MuestraAviso(Count); }
-    static void ArmaTextoAviso(QStringList& Lines, int Count) { TKXCloudCycle::ArmaTextoAviso(Lines, Count); }
     void LimpiaAvisos();
 
     // Handlers of the timers, buttons and menu actions (no exception leaves them).
@@ -87,9 +79,7 @@ public:
     TKXCloudCycle& Ciclo() { return Ciclo_; }
 
     bool PermiteDescargar() const { return FPermiteDescargar; }
-    int TotNuevos() const { return Ciclo_.TotNuevos(); }
     const QString& ArchivoKX() const { return FArchivoKX; }
-    const QString& NomTabla() const { return Ciclo_.NomTabla(); }
     bool TieneBandeja() const;  // a tray host is on the desktop now
 
 protected:

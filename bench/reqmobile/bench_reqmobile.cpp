@@ -105,8 +105,8 @@ double TimedCycle(kxtest::MariaDbTestServer& Server, const Setup& S, qint64 Firs
     T.start();
     QMetaObject::invokeMethod(Window.tmrDescarga, "timeout");
     const double Ms = T.nsecsElapsed() / 1e6;
-    if (Window.TotNuevos() != kRows) {
-        fprintf(stderr, "the cycle stored %d rows of %d\n", Window.TotNuevos(), kRows);
+    if (Window.Ciclo().TotNuevos() != kRows) {
+        fprintf(stderr, "the cycle stored %d rows of %d\n", Window.Ciclo().TotNuevos(), kRows);
         return -1;
     }
     return Ms;

@@ -368,7 +368,7 @@ TEST_F(WindowTest, TheWindowSpeaksTheInstalledLanguage)
         EXPECT_EQ(W.act_Cerrar->text(), "Close");
         EXPECT_EQ(W.act_MuestraAlert->text(), "Show the alert window");
         QStringList Lines;
-        TfrmKXCloud::ArmaTextoAviso(Lines, 2);
+        TKXCloudCycle::ArmaTextoAviso(Lines, 2);
         EXPECT_TRUE(Lines.join("").contains("> 2</FONT></B> new KXmobile requests were added"));
     }
     {  // the intro and the settings page in English, to be looked at beside the Spanish ones
