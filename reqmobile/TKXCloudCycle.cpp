@@ -85,12 +85,9 @@ bool TKXCloudCycle::AbreSolicitudesNube(const QString& Query)
 
 void TKXCloudCycle::Descarga()
 {
-    struct Cierra {
-        ado::DataSet& Ds;
-        ~Cierra() { Ds.close(); }
-    } Siempre{cdsReqNube};
     if (cdsReqNube.active())
-        return;
+        return;  // a cycle runs: its rows stay open
+    kx::ScopeGuard Cierra([this] { cdsReqNube.close(); });
     FTotNuevos = 0;
     // A session that the cloud dropped since the last cycle is opened anew, not used.
     if (CnNube.connected() && !CnNube.tryExecute(QStringLiteral("SELECT 1")))

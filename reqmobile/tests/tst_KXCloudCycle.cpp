@@ -28,6 +28,13 @@ protected:
         Engine->Avisa = [this](const QStringList& Lines) { Alerts << Lines.join(""); };
     }
     void Cycle() { Engine->Descarga(); }
+    // The first half of a cycle: connected, the account's rows open.
+    void AbreFilas()
+    {
+        QString Msg;
+        ASSERT_TRUE(Engine->ConectaNube(Msg));
+        ASSERT_TRUE(Engine->AbreSolicitudesNube(QStringLiteral("SELECT * FROM Hist_%1 ORDER BY Id_Solicitud ASC ").arg(Account)));
+    }
     QString AlertText() const { return Alerts.isEmpty() ? QString() : Alerts.last(); }
 
     std::unique_ptr<TReqmobileStore> Store;
@@ -160,9 +167,7 @@ TEST_F(CycleTest, ARowRemovedFromTheCloudMeanwhileLeavesNothingBehind)
 {
     AddCloudRow(1, "uno");
     AddCloudRow(2, "dos");
-    QString Msg;
-    ASSERT_TRUE(Engine->ConectaNube(Msg));
-    ASSERT_TRUE(Engine->AbreSolicitudesNube(QStringLiteral("SELECT * FROM Hist_%1 ORDER BY Id_Solicitud ASC ").arg(Account)));
+    ASSERT_NO_FATAL_FAILURE(AbreFilas());
     Cloud(QStringLiteral("DELETE FROM Hist_%1 WHERE Id_Solicitud = 1").arg(Account));  // somebody else took it
     EXPECT_TRUE(Engine->ProcesaSolicitudes());
     EXPECT_EQ(Engine->TotNuevos(), 1);
@@ -170,6 +175,18 @@ TEST_F(CycleTest, ARowRemovedFromTheCloudMeanwhileLeavesNothingBehind)
     ASSERT_EQ(R.rows.size(), 1);
     EXPECT_EQ(R.rows[0][0].toString(), "dos");
     EXPECT_EQ(LocalCount("Request_Status"), 1);
+}
+
+TEST_F(CycleTest, ACycleCalledWhileOneRunsLeavesItsRowsOpen)
+{
+    AddCloudRow(1, "uno");
+    AddCloudRow(2, "dos");
+    ASSERT_NO_FATAL_FAILURE(AbreFilas());
+    Cycle();
+    ASSERT_TRUE(Engine->cdsReqNube.active());
+    EXPECT_TRUE(Engine->ProcesaSolicitudes());
+    EXPECT_EQ(LocalCount(), 2);
+    EXPECT_TRUE(CloudIds().isEmpty());
 }
 
 TEST_F(CycleTest, NewIdsFollowTheLargestPresentEvenFromOtherWriters)
