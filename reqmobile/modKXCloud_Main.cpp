@@ -156,8 +156,8 @@ TAdvAlertWindow* TfrmKXCloud::Avisos()
         AlertWindow->SetShowPopup(false);
         AlertWindow->SetImages(RequestAlertImages());
         AlertWindow->SetFade(0, 220, 10, 2);
-        if (FAvisosConfigurados)
-            ConfiguraVentanaAvisos();
+        AlertWindow->SetAutoHide(true);
+        AlertWindow->SetDisplayTime(60000);
         TraduceAvisos();
     }
     return AlertWindow.get();
@@ -228,7 +228,6 @@ bool TfrmKXCloud::FormCreate()
     tmrDescarga->setInterval(Ok && First > 0 ? First : FirstDownloadMs);
     tmrRefreshICO->setInterval(300000);
     tmrRefreshICO->start();
-    ConfiguraVentanaAvisos();
     GuardaInicioAutomatico();
     FPermiteDescargar = true;
     tmrIntro->start();
@@ -375,15 +374,6 @@ void TfrmKXCloud::MuestraVentana()
     show();
     raise();
     activateWindow();
-}
-
-void TfrmKXCloud::ConfiguraVentanaAvisos()
-{
-    FAvisosConfigurados = true;
-    if (AlertWindow) {
-        AlertWindow->SetAutoHide(true);
-        AlertWindow->SetDisplayTime(60000);
-    }
 }
 
 void TfrmKXCloud::act_ConfiguracionExecute()

@@ -96,7 +96,6 @@ private:
     void GuardaConfiguracion();
     void GuardaInicioAutomatico();
     void OcultaEnBandeja();
-    void ConfiguraVentanaAvisos();
     void AgregaAviso(const QStringList& Lines);
     void TraduceAvisos();
     void MuestraVentana();
@@ -106,7 +105,6 @@ private:
     std::unique_ptr<TReqmobileStore> FStore;  // of the configured mode, once opened
     TKXCloudCycle Ciclo_;
     bool FPermiteDescargar = false;
-    bool FAvisosConfigurados = false;  // ConfiguraVentanaAvisos ran
     QString FArchivoKX;
     bool Destroyed_ = false;
 };
