@@ -88,6 +88,85 @@ struct BoundValue {
     SQLLEN indicator = 0;
 };
 
+// How one parameter is bound; its value is put into b, which the binding points at.
+struct Binding {
+    SQLSMALLINT cType, sqlType, digits;
+    SQLULEN size;
+    void* data;
+    SQLLEN length;
+};
+
+Binding bind(const QVariant& v, BoundValue& b, bool textAsUtf8)
+{
+    SQLSMALLINT cType = SQL_C_WCHAR, sqlType = SQL_WVARCHAR, digits = 0;
+    SQLULEN size = 1;
+    void* data = nullptr;
+    SQLLEN length = 0;
+    const bool isNull = !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        b.integer = v.toLongLong();
+        cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, data = &b.integer;
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        b.real = v.toDouble();
+        cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, data = &b.real;
+        break;
+    case QMetaType::Bool:
+        b.bit = v.toBool() ? 1 : 0;
+        cType = SQL_C_BIT, sqlType = SQL_BIT, data = &b.bit;
+        break;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        const QDateTime dt = v.typeId() == QMetaType::QTime ? QDateTime(QDate(1900, 1, 1), v.toTime())
+                                                            : v.toDateTime();
+        b.timestamp = {SQLSMALLINT(dt.date().year()), SQLUSMALLINT(dt.date().month()),
+                       SQLUSMALLINT(dt.date().day()),  SQLUSMALLINT(dt.time().hour()),
+                       SQLUSMALLINT(dt.time().minute()), SQLUSMALLINT(dt.time().second()),
+                       SQLUINTEGER(dt.time().msec()) * 1000000u};
+        cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, size = 23, digits = 3;
+        data = &b.timestamp;
+        break;
+    }
+    case QMetaType::QByteArray:
+        b.bytes = v.toByteArray();
+        cType = SQL_C_BINARY, sqlType = b.bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+        size = SQLULEN(qMax<qsizetype>(1, b.bytes.size()));
+        data = b.bytes.data();
+        length = b.bytes.size();
+        break;
+    default: {
+        const QString t = v.toString();
+        // Long types only where a short one cannot hold the value: SQL Server does not
+        // compare ntext with nvarchar.
+        const bool isLong = t.size() > 4000;
+        if (textAsUtf8) {
+            b.bytes = t.toUtf8();
+            cType = SQL_C_CHAR, sqlType = isLong ? SQL_LONGVARCHAR : SQL_VARCHAR;
+        } else {
+            b.bytes = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+            cType = SQL_C_WCHAR, sqlType = isLong ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        }
+        size = SQLULEN(qMax<qsizetype>(1, t.size()));
+        data = b.bytes.data();
+        length = b.bytes.size();
+        break;
+    }
+    }
+    b.indicator = isNull ? SQL_NULL_DATA : length;
+    return {cType, sqlType, digits, size, data, length};
+}
+
 }  // namespace
 
 // One statement handle on the session, freed with the object.
@@ -173,76 +252,10 @@ void* OdbcProvider::run(OdbcStatement& stmt, const QString& sql, const QVariantL
         if (!SQL_SUCCEEDED(r))
             failStatement(QStringLiteral("The statement failed"), stmt.handle);
         for (qsizetype i = 0; i < params.size(); ++i) {
-            const QVariant& v = params.at(i);
             BoundValue& b = values[size_t(i)];
-            SQLSMALLINT cType = SQL_C_WCHAR, sqlType = SQL_WVARCHAR, digits = 0;
-            SQLULEN size = 1;
-            void* data = nullptr;
-            SQLLEN length = 0;
-            const bool isNull = !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
-            switch (v.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar:
-                b.integer = v.toLongLong();
-                cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, data = &b.integer;
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                b.real = v.toDouble();
-                cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, data = &b.real;
-                break;
-            case QMetaType::Bool:
-                b.bit = v.toBool() ? 1 : 0;
-                cType = SQL_C_BIT, sqlType = SQL_BIT, data = &b.bit;
-                break;
-            case QMetaType::QDateTime:
-            case QMetaType::QDate:
-            case QMetaType::QTime: {
-                const QDateTime dt = v.typeId() == QMetaType::QTime ? QDateTime(QDate(1900, 1, 1), v.toTime())
-                                                                    : v.toDateTime();
-                b.timestamp = {SQLSMALLINT(dt.date().year()), SQLUSMALLINT(dt.date().month()),
-                               SQLUSMALLINT(dt.date().day()),  SQLUSMALLINT(dt.time().hour()),
-                               SQLUSMALLINT(dt.time().minute()), SQLUSMALLINT(dt.time().second()),
-                               SQLUINTEGER(dt.time().msec()) * 1000000u};
-                cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, size = 23, digits = 3;
-                data = &b.timestamp;
-                break;
-            }
-            case QMetaType::QByteArray:
-                b.bytes = v.toByteArray();
-                cType = SQL_C_BINARY, sqlType = b.bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
-                size = SQLULEN(qMax<qsizetype>(1, b.bytes.size()));
-                data = b.bytes.data();
-                length = b.bytes.size();
-                break;
-            default: {
-                const QString t = v.toString();
-                // Long types only where a short one cannot hold the value: SQL Server does not
-                // compare ntext with nvarchar.
-                const bool isLong = t.size() > 4000;
-                if (textAsUtf8_) {
-                    b.bytes = t.toUtf8();
-                    cType = SQL_C_CHAR, sqlType = isLong ? SQL_LONGVARCHAR : SQL_VARCHAR;
-                } else {
-                    b.bytes = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
-                    cType = SQL_C_WCHAR, sqlType = isLong ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-                }
-                size = SQLULEN(qMax<qsizetype>(1, t.size()));
-                data = b.bytes.data();
-                length = b.bytes.size();
-                break;
-            }
-            }
-            b.indicator = isNull ? SQL_NULL_DATA : length;
-            r = SQLBindParameter(stmt.handle, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, digits, data,
-                                 length, &b.indicator);
+            const Binding p = bind(params.at(i), b, textAsUtf8_);
+            r = SQLBindParameter(stmt.handle, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, p.cType, p.sqlType, p.size, p.digits,
+                                 p.data, p.length, &b.indicator);
             if (!SQL_SUCCEEDED(r))
                 failStatement(QStringLiteral("Binding a value failed"), stmt.handle);
         }
