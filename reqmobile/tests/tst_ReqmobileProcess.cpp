@@ -6,11 +6,9 @@
 #include "RegistryValues.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QThread>
 
 #include <signal.h>
 
@@ -79,19 +77,6 @@ protected:
         EXPECT_EQ(Lost, 0) << When;
     }
 
-    template <class F>
-    bool WaitFor(F&& Done, int TimeoutMs)
-    {
-        QElapsedTimer T;
-        T.start();
-        while (!Done()) {
-            if (T.elapsed() > TimeoutMs)
-                return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
-
     std::vector<std::unique_ptr<QProcess>> Running;
 };
 
@@ -114,7 +99,7 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
         const int Left = int(CloudIds().size());
         const int Target = Before + 1 + QRandomGenerator::global()->bounded(qMax(1, Left / 2));
         QProcess& P = Start();
-        ASSERT_TRUE(WaitFor([&] { return LocalCount() >= Target || P.state() == QProcess::NotRunning; }, 60000))
+        ASSERT_TRUE(kxtest::WaitFor([&] { return LocalCount() >= Target || P.state() == QProcess::NotRunning; }, 60000, 5))
             << "round " << Round;
         ASSERT_EQ(P.state(), QProcess::Running) << "round " << Round;
         ::kill(pid_t(P.processId()), SIGKILL);
@@ -128,7 +113,7 @@ TEST_F(ProcessTest, KilledInTheMiddleOfACycleItLosesNoRequest)
 
     // a last copy runs to the end of its cycle: everything arrives
     QProcess& Last = Start();
-    ASSERT_TRUE(WaitFor([&] { return CloudIds().isEmpty(); }, 60000));
+    ASSERT_TRUE(kxtest::WaitFor([&] { return CloudIds().isEmpty(); }, 60000, 5));
     Last.kill();
     Last.waitForFinished(10000);
     const QHash<qint64, int> Stored = StoredIds();
@@ -150,7 +135,7 @@ TEST_F(ProcessTest, TheFirstDownloadKeepsItsTimeWhenTheIntroEnds)
     const QString Entry = reg::autostartFolder(reg::Root::CurrentUser) + "/KXCloud.desktop";
     ASSERT_TRUE(WriteRegistryValue(RunKey, RunValueName, QStringLiteral("/bin/sh")));
     Start(9000);  // the intro hides the window at 6 s
-    ASSERT_TRUE(WaitFor([&] { return LocalCount() == 1; }, 40000));
+    ASSERT_TRUE(kxtest::WaitFor([&] { return LocalCount() == 1; }, 40000, 5));
     const QDateTime Stored = QDateTime::currentDateTime();
     QFile File(Entry);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
@@ -167,7 +152,7 @@ TEST_F(ProcessTest, TwoCopiesOnTheSameRowsNeverClash)
     AddCloudRows(1, 200);
     QProcess& A = Start();
     QProcess& B = Start();
-    ASSERT_TRUE(WaitFor([&] { return CloudIds().isEmpty() && LocalCount() >= 200; }, 90000))
+    ASSERT_TRUE(kxtest::WaitFor([&] { return CloudIds().isEmpty() && LocalCount() >= 200; }, 90000, 5))
         << "cloud " << CloudIds().size() << ", local " << LocalCount();
     // both cycles are over: the copies rest until their next one
     EXPECT_TRUE(kxtest::WaitUntilIdle(A.processId()));
