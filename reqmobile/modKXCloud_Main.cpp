@@ -12,6 +12,7 @@
 #include "modPublicDialogs.h"
 #include "RegistryValues.h"
 #include "RequestsSettings.h"
+#include "ScopeGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,10 +201,7 @@ bool TfrmKXCloud::FormCreate()
 
     bool PuedeEjecutar = false;
     try {
-        struct Desconecta {
-            TfrmKXCloud* F;
-            ~Desconecta() { F->Ciclo_.DesconectaNube(); }
-        } Siempre{this};
+        kx::ScopeGuard Desconecta([this] { Ciclo_.DesconectaNube(); });
         if (AbreAccesoLocal(ParamMovil.ArchivoSol)) {
             ActualizaBaseDatos();
             if (Ciclo_.ConectaNube(Msg))
@@ -274,15 +272,11 @@ void TfrmKXCloud::DescargaSolicitudes()
         return;
     tmrDescarga->stop();
     FPermiteDescargar = false;
-    struct Rearma {
-        TfrmKXCloud* F;
-        ~Rearma()
-        {
-            F->FPermiteDescargar = true;
-            F->tmrDescarga->start();
-            DevuelveMemoria();
-        }
-    } Siempre{this};
+    kx::ScopeGuard Rearma([this] {
+        FPermiteDescargar = true;
+        tmrDescarga->start();
+        DevuelveMemoria();
+    });
     Ciclo_.Descarga();
 }
 
